@@ -1,0 +1,136 @@
+// Word-list files "dicoN.TXT": reading one into fixed 9-character entries, appending one word.
+#include "dictionaries/fichier_liste.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dico {
+
+namespace {
+
+struct FermeFichier {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
+
+// The lists are Windows-1252: besides a-z, the accented small letters and š, œ, ž, ÿ have capitals.
+constexpr std::array<unsigned char, 256> TableMajuscules()
+{
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool minuscule = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+        table[c] = static_cast<unsigned char>(minuscule ? c - 0x20 : c);
+    }
+    table[0x9A] = 0x8A;
+    table[0x9C] = 0x8C;
+    table[0x9E] = 0x8E;
+    table[0xFF] = 0x9F;
+    return table;
+}
+constexpr auto Majuscules = TableMajuscules();
+
+char MajusculeCp1252(char octet)
+{
+    return static_cast<char>(Majuscules[static_cast<unsigned char>(octet)]);
+}
+
+// False once the list is full: the line is then the first one left in the file.
+bool AjouteEntree(ListeLue& liste, std::string_view ligne, std::size_t capacite)
+{
+    if (liste.entrees.size() == capacite) {
+        liste.tronquee = true;
+        return false;
+    }
+    std::string& entree = liste.entrees.emplace_back(LargeurEntree, ' ');
+    const auto gardes = std::min(ligne.size(), LargeurEntree);
+    std::transform(ligne.begin(), ligne.begin() + gardes, entree.begin(), MajusculeCp1252);
+    return true;
+}
+
+// CR LF, a lone CR and a lone LF each end a line; a final line end opens no empty line.
+void DecoupeLignes(std::string_view octets, std::size_t capacite, ListeLue& liste)
+{
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+        const char c = octets[i];
+        if (c != '\r' && c != '\n') continue;
+        if (!AjouteEntree(liste, octets.substr(debut, i - debut), capacite)) return;
+        if (c == '\r' && i + 1 < octets.size() && octets[i + 1] == '\n') ++i;
+        debut = i + 1;
+    }
+    if (debut < octets.size()) AjouteEntree(liste, octets.substr(debut), capacite);
+}
+
+// The whole file in one read; only regular files count as lists.
+EtatLecture LitOctets(const std::filesystem::path& chemin, std::string& octets)
+{
+    Fichier f(std::fopen(chemin.c_str(), "rb"));
+    if (!f) return errno == ENOENT ? EtatLecture::FichierAbsent : EtatLecture::Illisible;
+    struct stat infos {};
+    if (fstat(fileno(f.get()), &infos) != 0 || !S_ISREG(infos.st_mode)) return EtatLecture::Illisible;
+    octets.resize(static_cast<std::size_t>(infos.st_size));
+    octets.resize(std::fread(octets.data(), 1, octets.size(), f.get()));
+    return std::ferror(f.get()) ? EtatLecture::Illisible : EtatLecture::Ok;
+}
+
+off_t Taille(std::FILE* f)
+{
+    struct stat infos {};
+    return fstat(fileno(f), &infos) == 0 ? infos.st_size : 0;
+}
+
+// Bytes to append: a line end first when the last line has none, then the word and CR LF.
+std::string OctetsAjout(std::FILE* f, off_t taille, std::string_view mot)
+{
+    char dernier = '\n';
+    if (taille > 0 && pread(fileno(f), &dernier, 1, taille - 1) != 1) dernier = '\n';
+    std::string octets = (dernier == '\n' || dernier == '\r') ? "" : "\r\n";
+    return octets.append(mot).append("\r\n");
+}
+
+// A half-written word would become a junk line glued to the next append: take it back.
+void RetireAjoutPartiel(std::FILE* f, off_t taille)
+{
+    [[maybe_unused]] const int ignore = ftruncate(fileno(f), taille);
+}
+
+}  // namespace
+
+std::string NomFichierListe(int longueur)
+{
+    return std::string("dico") + static_cast<char>('0' + longueur) + ".TXT";
+}
+
+ListeLue LitListe(const std::filesystem::path& chemin, std::size_t capacite)
+{
+    ListeLue liste;
+    std::string octets;
+    liste.etat = LitOctets(chemin, octets);
+    // Every line takes at least one byte, so this is the one allocation the entries need.
+    liste.entrees.reserve(std::min(capacite, octets.size()));
+    DecoupeLignes(octets, capacite, liste);
+    return liste;
+}
+
+EtatAjout AjouteMot(const std::filesystem::path& chemin, std::string_view mot)
+{
+    // Append mode writes only past the end, so earlier lines survive a crash mid-append.
+    Fichier f(std::fopen(chemin.c_str(), "ab+"));
+    if (!f) return EtatAjout::OuvertureImpossible;
+    std::setvbuf(f.get(), nullptr, _IONBF, 0);
+    const off_t avant = Taille(f.get());
+    const std::string octets = OctetsAjout(f.get(), avant, mot);
+    if (std::fwrite(octets.data(), 1, octets.size(), f.get()) != octets.size()) {
+        RetireAjoutPartiel(f.get(), avant);
+        return EtatAjout::EcritureImpossible;
+    }
+    return std::fclose(f.release()) == 0 ? EtatAjout::Ok : EtatAjout::EcritureImpossible;
+}
+
+}  // namespace dico

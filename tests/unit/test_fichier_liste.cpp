@@ -1,0 +1,192 @@
+// Tests of the word-list file layer: line splitting, upper-casing, the cap, and appends.
+#include "dictionaries/fichier_liste.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+using dico::AjouteMot;
+using dico::EtatAjout;
+using dico::EtatLecture;
+using dico::LitListe;
+
+namespace {
+
+class FichierListe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string modele = (fs::temp_directory_path() / "dico_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(modele.data()), nullptr);
+        dossier_ = modele;
+    }
+    void TearDown() override { fs::remove_all(dossier_); }
+
+    fs::path Chemin() const { return dossier_ / "dico5.TXT"; }
+
+    void Ecrit(const std::string& octets) const
+    {
+        std::ofstream(Chemin(), std::ios::binary) << octets;
+    }
+
+    std::string Lit() const
+    {
+        std::ifstream f(Chemin(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+
+    fs::path dossier_;
+};
+
+struct CasLecture {
+    const char* nom;
+    std::string octets;
+    std::vector<std::string> entrees;
+};
+
+class LectureListe : public FichierListe, public ::testing::WithParamInterface<CasLecture> {};
+
+// Each file shape gives exactly its lines, upper-cased and cut or padded to nine bytes.
+TEST_P(LectureListe, DonneLesEntreesAttendues)
+{
+    Ecrit(GetParam().octets);
+    const auto liste = LitListe(Chemin());
+    EXPECT_EQ(liste.etat, EtatLecture::Ok);
+    EXPECT_FALSE(liste.tronquee);
+    EXPECT_EQ(liste.entrees, GetParam().entrees);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formes, LectureListe,
+    ::testing::Values(
+        CasLecture{"MinusculesEtLongueurs", "maison\r\nARBRE\r\ntablette\r\n",
+                   {"MAISON   ", "ARBRE    ", "TABLETTE "}},
+        CasLecture{"LigneTropLongue", "abcdefghijkl\r\n", {"ABCDEFGHI"}},
+        CasLecture{"FichierVide", "", {}},
+        CasLecture{"SansFinDeLigneFinale", "ABRI\r\nZEBU", {"ABRI     ", "ZEBU     "}},
+        CasLecture{"LigneVideAuMilieu", "ABRI\r\n\r\nZEBU\r\n", {"ABRI     ", "         ", "ZEBU     "}},
+        CasLecture{"CrEtLfSeuls", "UN\rDEUX\nTROIS\r\n", {"UN       ", "DEUX     ", "TROIS    "}},
+        CasLecture{"LfPuisCrFontDeuxFins", "UN\n\rDEUX", {"UN       ", "         ", "DEUX     "}},
+        // é à ÿ œ š ž go up; ÷ and ß have no capital and stay.
+        CasLecture{"AccentsWindows1252", "\xe9t\xe9\r\n\xe0\xff\x9c\x9a\x9e\xf7\xdf\r\n",
+                   {"\xc9T\xc9      ", "\xc0\x9f\x8c\x8a\x8e\xf7\xdf  "}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+std::string Lignes(int nombre)
+{
+    std::string octets;
+    for (int i = 1; i <= nombre; ++i) octets.append("L").append(std::to_string(i)).append("\r\n");
+    return octets;
+}
+
+// A file at the cap is read whole; one line more is cut at the cap, reported, and left on disk.
+TEST_F(FichierListe, CoupeAuDelaDeLaCapacite)
+{
+    Ecrit(Lignes(11100));
+    EXPECT_FALSE(LitListe(Chemin()).tronquee);
+
+    Ecrit(Lignes(11101));
+    const auto liste = LitListe(Chemin());
+    EXPECT_TRUE(liste.tronquee);
+    ASSERT_EQ(liste.entrees.size(), 11100u);
+    EXPECT_EQ(liste.entrees.back(), "L11100   ");
+    EXPECT_EQ(Lit(), Lignes(11101));
+}
+
+// A missing file and a path that is no regular file are told apart, both as empty lists.
+TEST_F(FichierListe, SignaleFichierAbsentOuIllisible)
+{
+    const auto absent = LitListe(dossier_ / "dico7.TXT");
+    EXPECT_EQ(absent.etat, EtatLecture::FichierAbsent);
+    EXPECT_TRUE(absent.entrees.empty());
+
+    const auto dossier = LitListe(dossier_);
+    EXPECT_EQ(dossier.etat, EtatLecture::Illisible);
+    EXPECT_TRUE(dossier.entrees.empty());
+}
+
+// The name is built from the length's digit, relative to the current folder.
+TEST(NomFichierListe, ChiffreDeLaLongueur)
+{
+    EXPECT_EQ(dico::NomFichierListe(2), "dico2.TXT");
+    EXPECT_EQ(dico::NomFichierListe(9), "dico9.TXT");
+}
+
+struct CasAjout {
+    const char* nom;
+    std::optional<std::string> avant;  // none: the file does not exist yet
+    std::string apres;
+};
+
+class AjoutListe : public FichierListe, public ::testing::WithParamInterface<CasAjout> {};
+
+// The word and CR LF land after the last byte; an unended last line is ended first.
+TEST_P(AjoutListe, AjouteApresLeDernierOctet)
+{
+    if (GetParam().avant) Ecrit(*GetParam().avant);
+    ASSERT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::Ok);
+    EXPECT_EQ(Lit(), GetParam().apres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formes, AjoutListe,
+    ::testing::Values(CasAjout{"ApresCrLf", "ABRI\r\n", "ABRI\r\nZEBU\r\n"},
+                      CasAjout{"FichierVide", "", "ZEBU\r\n"},
+                      CasAjout{"FichierAbsent", std::nullopt, "ZEBU\r\n"},
+                      CasAjout{"DerniereLigneSansFin", "ABRI", "ABRI\r\nZEBU\r\n"},
+                      CasAjout{"ApresCrSeul", "ABRI\r", "ABRI\rZEBU\r\n"},
+                      CasAjout{"ApresLfSeul", "ABRI\n", "ABRI\nZEBU\r\n"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// The same word appended twice is written twice and read back last, after the old lines.
+TEST_F(FichierListe, AjouteDeuxFoisPuisRelit)
+{
+    Ecrit("ABRI\r\n");
+    ASSERT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::Ok);
+    ASSERT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::Ok);
+    EXPECT_EQ(LitListe(Chemin()).entrees,
+              (std::vector<std::string>{"ABRI     ", "ZEBU     ", "ZEBU     "}));
+}
+
+// Paths that cannot be opened for writing are refused, and nothing is created.
+TEST_F(FichierListe, RefuseUnCheminNonInscriptible)
+{
+    EXPECT_EQ(AjouteMot(dossier_, "ZEBU"), EtatAjout::OuvertureImpossible);
+    EXPECT_EQ(AjouteMot(dossier_ / "absent" / "dico4.TXT", "ZEBU"), EtatAjout::OuvertureImpossible);
+    EXPECT_FALSE(fs::exists(dossier_ / "absent"));
+}
+
+// A full disk is a failure, never a success.
+TEST(AjoutDisquePlein, SignaleLEchec)
+{
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    EXPECT_EQ(AjouteMot("/dev/full", "ZEBU"), EtatAjout::EcritureImpossible);
+}
+
+// A write cut short (file size limit) is reported and leaves the file exactly as it was.
+TEST_F(FichierListe, EcritureCourteNeLaisseRien)
+{
+    Ecrit("ABRI\r\n");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit ancienne{};
+    getrlimit(RLIMIT_FSIZE, &ancienne);
+    rlimit limite = ancienne;
+    limite.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto etat = AjouteMot(Chemin(), "ZEBU");
+    setrlimit(RLIMIT_FSIZE, &ancienne);
+    EXPECT_EQ(etat, EtatAjout::EcritureImpossible);
+    EXPECT_EQ(Lit(), "ABRI\r\n");
+}
+
+}  // namespace
