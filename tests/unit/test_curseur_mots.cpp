@@ -1,0 +1,365 @@
+// Tests of the word-database cursor: literal lookups, browsing, add, delete, failures, index use.
+#include "dictionaries/curseur_mots.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using dico::CompteRendu;
+using dico::CurseurMots;
+using dico::Deplacement;
+using dico::Issue;
+using dico::Operation;
+using ::testing::_;
+using ::testing::HasSubstr;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+namespace {
+
+// AXB, ABC and friends sit before the words with pattern characters, so a LIKE would find them first.
+const std::vector<std::string> MotsFixture = {"ABRI",  "ARBRE", "AXB", "ABC", "L'EAU", "MAISON",
+                                              "A*B",   "A?C",   "50%", "A_B", "ZEBU"};
+
+// Forwards every call to SQLite unless a test says otherwise; any call may come any number of times.
+class ApiEspion : public dico::ApiSqlite {
+public:
+    ApiEspion()
+    {
+        EXPECT_CALL(*this, Prepare).Times(::testing::AnyNumber());
+        EXPECT_CALL(*this, Step).Times(::testing::AnyNumber());
+        ON_CALL(*this, Open).WillByDefault([this](auto... a) { return ApiSqlite::Open(a...); });
+        ON_CALL(*this, BusyTimeout).WillByDefault([this](auto... a) { return ApiSqlite::BusyTimeout(a...); });
+        ON_CALL(*this, Prepare).WillByDefault([this](auto... a) { return ApiSqlite::Prepare(a...); });
+        ON_CALL(*this, BindText).WillByDefault([this](auto... a) { return ApiSqlite::BindText(a...); });
+        ON_CALL(*this, BindInt64).WillByDefault([this](auto... a) { return ApiSqlite::BindInt64(a...); });
+        ON_CALL(*this, Step).WillByDefault([this](auto... a) { return ApiSqlite::Step(a...); });
+    }
+    MOCK_METHOD(int, Open, (const char*, sqlite3**, int), (override));
+    MOCK_METHOD(int, BusyTimeout, (sqlite3*, int), (override));
+    MOCK_METHOD(int, Prepare, (sqlite3*, std::string_view, sqlite3_stmt**), (override));
+    MOCK_METHOD(int, BindText, (sqlite3_stmt*, int, std::string_view), (override));
+    MOCK_METHOD(int, BindInt64, (sqlite3_stmt*, int, sqlite3_int64), (override));
+    MOCK_METHOD(int, Step, (sqlite3_stmt*), (override));
+};
+
+MATCHER_P(RequeteCommencePar, debut, "")
+{
+    return std::string_view(sqlite3_sql(arg)).starts_with(debut);
+}
+
+// The test's own connection, to build the fixture and look behind the cursor's back.
+class Connexion {
+public:
+    explicit Connexion(const fs::path& chemin) { sqlite3_open(chemin.c_str(), &base_); }
+    ~Connexion() { sqlite3_close(base_); }
+    void Execute(const std::string& sql) { ASSERT_EQ(sqlite3_exec(base_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    std::vector<std::string> Colonne(const std::string& sql, int colonne = 0)
+    {
+        std::vector<std::string> valeurs;
+        sqlite3_stmt* requete = nullptr;
+        sqlite3_prepare_v2(base_, sql.c_str(), -1, &requete, nullptr);
+        while (sqlite3_step(requete) == SQLITE_ROW)
+            valeurs.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(requete, colonne)));
+        sqlite3_finalize(requete);
+        return valeurs;
+    }
+
+private:
+    sqlite3* base_ = nullptr;
+};
+
+class CurseurTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string modele = (fs::temp_directory_path() / "kvr_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(modele.data()), nullptr);
+        dossier_ = modele;
+        CreeBase(MotsFixture);
+        auto api = std::make_unique<NiceMock<ApiEspion>>();
+        api_ = api.get();
+        curseur_ = std::make_unique<CurseurMots>(std::move(api));
+    }
+    void TearDown() override
+    {
+        curseur_.reset();
+        fs::remove_all(dossier_);
+    }
+
+    fs::path Chemin() const { return dossier_ / "kvr.mdb"; }
+
+    void CreeBase(const std::vector<std::string>& mots)
+    {
+        Connexion base(Chemin());
+        base.Execute("CREATE TABLE DICO2 (MOT TEXT)");
+        base.Execute("CREATE INDEX MOT_NOCASE ON DICO2 (MOT COLLATE NOCASE)");
+        for (const auto& mot : mots) base.Execute("INSERT INTO DICO2 (MOT) VALUES ('" + EchappeSql(mot) + "')");
+    }
+
+    static std::string EchappeSql(std::string mot)
+    {
+        for (auto i = mot.find('\''); i != std::string::npos; i = mot.find('\'', i + 2)) mot.insert(i, 1, '\'');
+        return mot;
+    }
+
+    std::vector<std::string> Mots() { return Connexion(Chemin()).Colonne("SELECT MOT FROM DICO2 ORDER BY rowid"); }
+
+    void Ouvre() { ASSERT_EQ(curseur_->Ouvre(Chemin()).issue, Issue::Fait); }
+
+    fs::path dossier_;
+    NiceMock<ApiEspion>* api_ = nullptr;
+    std::unique_ptr<CurseurMots> curseur_;
+};
+
+// Opening asks for a busy wait of a few seconds and makes the first record current.
+TEST_F(CurseurTest, OuvreSurLePremierEnregistrement)
+{
+    EXPECT_CALL(*api_, BusyTimeout(_, ::testing::AllOf(::testing::Ge(2000), ::testing::Le(10000))));
+    Ouvre();
+    EXPECT_EQ(curseur_->Courant(), "ABRI");
+    EXPECT_FALSE(curseur_->LectureSeule());
+}
+
+struct CasRecherche {
+    const char* nom;
+    std::string mot;
+    Issue issue;
+    std::string courant;  // after the lookup; ABRI is where the cursor opened
+};
+
+class Recherche : public CurseurTest, public ::testing::WithParamInterface<CasRecherche> {};
+
+// Whole-value match ignoring case, every character literal; a miss leaves the current record alone.
+TEST_P(Recherche, TrouveSeulementLeMotEntier)
+{
+    Ouvre();
+    EXPECT_EQ(curseur_->TrouvePremier(GetParam().mot).issue, GetParam().issue);
+    EXPECT_EQ(curseur_->Courant(), GetParam().courant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mots, Recherche,
+    ::testing::Values(CasRecherche{"Minuscules", "maison", Issue::Trouve, "MAISON"},
+                      CasRecherche{"PlusLong", "MAISONS", Issue::Absent, "ABRI"},
+                      CasRecherche{"PlusCourt", "MAISO", Issue::Absent, "ABRI"},
+                      CasRecherche{"Apostrophe", "l'eau", Issue::Trouve, "L'EAU"},
+                      CasRecherche{"Etoile", "A*B", Issue::Trouve, "A*B"},
+                      CasRecherche{"PointDInterrogation", "A?C", Issue::Trouve, "A?C"},
+                      CasRecherche{"Pourcent", "50%", Issue::Trouve, "50%"},
+                      CasRecherche{"Souligne", "A_B", Issue::Trouve, "A_B"},
+                      CasRecherche{"PourcentAbsent", "A%B", Issue::Absent, "ABRI"},
+                      CasRecherche{"CrochetsAbsents", "A[X]B", Issue::Absent, "ABRI"},
+                      CasRecherche{"DieseAbsent", "A#B", Issue::Absent, "ABRI"},
+                      CasRecherche{"CitationPiegee", "' OR '1'='1", Issue::Absent, "ABRI"},
+                      CasRecherche{"Vide", "", Issue::Absent, "ABRI"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// The lookup is a search of the NOCASE index, not a scan of the table.
+TEST_F(CurseurTest, LaRechercheUtiliseLIndex)
+{
+    std::string sqlRecherche;
+    const auto estRecherche = [](std::string_view sql) { return sql.find("WHERE MOT =") != sql.npos; };
+    EXPECT_CALL(*api_, Prepare(_, ::testing::Truly(estRecherche), _))
+        .WillOnce([&](auto base, std::string_view sql, auto requete) {
+            sqlRecherche = sql;
+            return api_->ApiSqlite::Prepare(base, sql, requete);
+        });
+    Ouvre();
+    const auto plan = Connexion(Chemin()).Colonne("EXPLAIN QUERY PLAN " + sqlRecherche, 3);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_THAT(plan[0], HasSubstr("INDEX MOT_NOCASE (MOT=?)"));
+    EXPECT_THAT(plan[0], ::testing::StartsWith("SEARCH"));
+}
+
+// The arrow bar stops at both ends and steps one record at a time in table order.
+TEST_F(CurseurTest, ParcourtEtResteAuxExtremites)
+{
+    Ouvre();
+    const std::vector<std::pair<Deplacement, std::string>> etapes = {
+        {Deplacement::Precedent, "ABRI"}, {Deplacement::Suivant, "ARBRE"}, {Deplacement::Suivant, "AXB"},
+        {Deplacement::Precedent, "ARBRE"}, {Deplacement::Dernier, "ZEBU"}, {Deplacement::Suivant, "ZEBU"},
+        {Deplacement::Precedent, "A_B"}, {Deplacement::Premier, "ABRI"}};
+    for (const auto& [vers, attendu] : etapes) {
+        EXPECT_EQ(curseur_->Deplace(vers).issue, Issue::Fait);
+        EXPECT_EQ(curseur_->Courant(), attendu);
+    }
+}
+
+// An added word is current, last in table order, and found again by this cursor and by a new one.
+TEST_F(CurseurTest, AjouteUnMotDurable)
+{
+    Ouvre();
+    ASSERT_EQ(curseur_->Ajoute("ZOO").issue, Issue::Fait);
+    EXPECT_EQ(curseur_->Courant(), "ZOO");
+    EXPECT_EQ(Mots().back(), "ZOO");
+    curseur_->Rafraichit();
+    EXPECT_EQ(curseur_->TrouvePremier("ZOO").issue, Issue::Trouve);
+
+    CurseurMots autre;
+    ASSERT_EQ(autre.Ouvre(Chemin()).issue, Issue::Fait);
+    EXPECT_EQ(autre.TrouvePremier("ZOO").issue, Issue::Trouve);
+}
+
+// Two copies on one file: one's lookups hold no lock that would stop the other's add.
+TEST_F(CurseurTest, DeuxCopiesSurLeMemeFichier)
+{
+    Ouvre();
+    CurseurMots autre;
+    ASSERT_EQ(autre.Ouvre(Chemin()).issue, Issue::Fait);
+    ASSERT_EQ(curseur_->TrouvePremier("MAISON").issue, Issue::Trouve);
+    ASSERT_EQ(autre.Ajoute("ZOO").issue, Issue::Fait);
+    EXPECT_EQ(curseur_->TrouvePremier("ZOO").issue, Issue::Trouve);
+}
+
+// Deleting the last record leaves the first one current.
+TEST_F(CurseurTest, SupprimerLeDernierRevientAuPremier)
+{
+    Ouvre();
+    curseur_->Deplace(Deplacement::Dernier);
+    ASSERT_EQ(curseur_->Supprime().issue, Issue::Fait);
+    EXPECT_EQ(curseur_->Courant(), "ABRI");
+    EXPECT_EQ(Mots().back(), "A_B");
+}
+
+// Emptying the table leaves no current record, a further delete does nothing, then an add is the first word.
+TEST_F(CurseurTest, ToutSupprimerPuisAjouter)
+{
+    Ouvre();
+    for (std::size_t i = 0; i < MotsFixture.size(); ++i) ASSERT_EQ(curseur_->Supprime().issue, Issue::Fait);
+    EXPECT_EQ(curseur_->Courant(), std::nullopt);
+    EXPECT_EQ(curseur_->Supprime().issue, Issue::Fait);
+    ASSERT_EQ(curseur_->Ajoute("ZOO").issue, Issue::Fait);
+    EXPECT_EQ(curseur_->Courant(), "ZOO");
+    EXPECT_EQ(Mots(), std::vector<std::string>{"ZOO"});
+}
+
+// An empty table opens with no current record; browsing and deleting change nothing.
+TEST_F(CurseurTest, TableVide)
+{
+    Connexion(Chemin()).Execute("DELETE FROM DICO2");
+    Ouvre();
+    EXPECT_EQ(curseur_->Courant(), std::nullopt);
+    for (auto vers : {Deplacement::Suivant, Deplacement::Dernier, Deplacement::Precedent})
+        EXPECT_EQ(curseur_->Deplace(vers).issue, Issue::Fait);
+    EXPECT_EQ(curseur_->Supprime().issue, Issue::Fait);
+    EXPECT_EQ(curseur_->Courant(), std::nullopt);
+    EXPECT_TRUE(Mots().empty());
+}
+
+struct CasOuverture {
+    const char* nom;
+    std::function<void(const fs::path&)> prepare;
+    const char* cause;
+};
+
+class OuvertureRatee : public CurseurTest, public ::testing::WithParamInterface<CasOuverture> {};
+
+// A file that is not a usable word database fails to open, is not created, and later calls fail cleanly.
+TEST_P(OuvertureRatee, SignaleLOuverture)
+{
+    fs::remove(Chemin());
+    GetParam().prepare(Chemin());
+    const CompteRendu rendu = curseur_->Ouvre(Chemin());
+    EXPECT_EQ(rendu.issue, Issue::Echec);
+    EXPECT_EQ(rendu.operation, Operation::Ouverture);
+    EXPECT_THAT(rendu.Description(), HasSubstr("l'ouverture de la base de mots « kvr.mdb »"));
+    EXPECT_THAT(rendu.detail, HasSubstr(GetParam().cause));
+    EXPECT_EQ(curseur_->Courant(), std::nullopt);
+    EXPECT_EQ(curseur_->TrouvePremier("ABRI").issue, Issue::Echec);
+    EXPECT_EQ(curseur_->Ajoute("ABRI").issue, Issue::Echec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, OuvertureRatee,
+    ::testing::Values(
+        CasOuverture{"Absent", [](const fs::path&) {}, "introuvable"},
+        CasOuverture{"PasUneBase",
+                     [](const fs::path& p) { std::ofstream(p) << std::string(4096, 'x'); },
+                     "pas une base"},
+        CasOuverture{"SansTableDico2", [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO (MOT TEXT)"); },
+                     "DICO2"},
+        CasOuverture{"SansChampMot", [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO2 (MOTS TEXT)"); },
+                     "MOT"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// A missing file is never created by the attempt to open it.
+TEST_F(CurseurTest, NeCreeJamaisLaBase)
+{
+    fs::remove(Chemin());
+    curseur_->Ouvre(Chemin());
+    EXPECT_FALSE(fs::exists(Chemin()));
+}
+
+// A read-only database can be searched and browsed; add and delete are refused and change nothing.
+TEST_F(CurseurTest, BaseEnLectureSeule)
+{
+    ON_CALL(*api_, Open).WillByDefault([this](const char* chemin, sqlite3** base, int) {
+        return api_->ApiSqlite::Open(chemin, base, SQLITE_OPEN_READONLY);
+    });
+    Ouvre();
+    EXPECT_TRUE(curseur_->LectureSeule());
+    EXPECT_EQ(curseur_->TrouvePremier("MAISON").issue, Issue::Trouve);
+    EXPECT_EQ(curseur_->Deplace(Deplacement::Suivant).issue, Issue::Fait);
+    const CompteRendu ajout = curseur_->Ajoute("ZOO");
+    EXPECT_EQ(ajout.issue, Issue::LectureSeule);
+    EXPECT_THAT(ajout.Description(), HasSubstr("lecture seule"));
+    EXPECT_EQ(curseur_->Supprime().issue, Issue::LectureSeule);
+    EXPECT_EQ(Mots(), MotsFixture);
+}
+
+struct CasPanne {
+    const char* nom;
+    const char* requete;  // the statement whose step fails
+    std::function<CompteRendu(CurseurMots&)> action;
+    Operation operation;
+};
+
+class Panne : public CurseurTest, public ::testing::WithParamInterface<CasPanne> {};
+
+// A failing step is reported as such, never as done; the table and the current record stay as they were.
+TEST_P(Panne, SignaleEtNePerdRien)
+{
+    Ouvre();
+    curseur_->TrouvePremier("MAISON");
+    EXPECT_CALL(*api_, Step(RequeteCommencePar(GetParam().requete))).WillOnce(Return(SQLITE_IOERR));
+    const CompteRendu rendu = GetParam().action(*curseur_);
+    EXPECT_EQ(rendu.issue, Issue::Echec);
+    EXPECT_EQ(rendu.operation, GetParam().operation);
+    EXPECT_FALSE(rendu.Description().empty());
+    EXPECT_EQ(curseur_->Courant(), "MAISON");
+    EXPECT_EQ(Mots(), MotsFixture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, Panne,
+    ::testing::Values(
+        CasPanne{"Ajout", "INSERT", [](CurseurMots& c) { return c.Ajoute("ZOO"); }, Operation::Ajout},
+        CasPanne{"Suppression", "DELETE", [](CurseurMots& c) { return c.Supprime(); }, Operation::Suppression},
+        CasPanne{"Recherche", "SELECT", [](CurseurMots& c) { return c.TrouvePremier("ABRI"); }, Operation::Lecture},
+        CasPanne{"Parcours", "SELECT", [](CurseurMots& c) { return c.Deplace(Deplacement::Suivant); },
+                 Operation::Lecture}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// After a failed add the cursor still works: the next add goes through once.
+TEST_F(CurseurTest, UnAjoutRateNeBloquePasLeSuivant)
+{
+    Ouvre();
+    EXPECT_CALL(*api_, Step(RequeteCommencePar("INSERT"))).WillOnce(Return(SQLITE_FULL)).WillRepeatedly([this](auto r) {
+        return api_->ApiSqlite::Step(r);
+    });
+    EXPECT_THAT(curseur_->Ajoute("ZOO").Description(), HasSubstr("disque plein"));
+    ASSERT_EQ(curseur_->Ajoute("ZOO").issue, Issue::Fait);
+    const auto mots = Mots();
+    EXPECT_EQ(std::count(mots.begin(), mots.end(), "ZOO"), 1);
+}
+
+}  // namespace
