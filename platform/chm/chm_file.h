@@ -1,0 +1,58 @@
+// ChmFile: a compiled HTML Help file opened through chmlib, with its pages, contents, index and context map.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct chmFile;
+
+namespace chm {
+
+// One entry of the contents or the index: a title and the page it opens ("/regles.htm").
+struct Topic {
+    std::string title;
+    std::string local;
+    int depth = 0;
+};
+
+class ChmFile {
+public:
+    // Null when the file is missing, unreadable or not a help file.
+    static std::unique_ptr<ChmFile> open(const std::string& path);
+    ~ChmFile();
+    ChmFile(const ChmFile&) = delete;
+    ChmFile& operator=(const ChmFile&) = delete;
+
+    // The file's own pages (no system files), as paths inside the file: "/jeu.htm".
+    const std::vector<std::string>& pages() const { return pages_; }
+    // The bytes of one object, by its path inside the file (a leading "/" may be left out).
+    std::optional<std::string> read(const std::string& path) const;
+    std::vector<Topic> contents() const;
+    std::vector<Topic> index() const;
+    // Context number -> page path inside the file.
+    const std::map<std::uint32_t, std::string>& contextMap() const { return contexts_; }
+    std::optional<std::string> pageForContext(std::uint32_t context) const;
+
+private:
+    struct Closer {
+        void operator()(chmFile* file) const;
+    };
+    explicit ChmFile(chmFile* file);
+    void listPages();
+    void readContextMap();
+    std::optional<std::string> pageNamed(const std::string& fileName) const;
+    std::vector<Topic> sitemap(const char* extension) const;
+
+    std::unique_ptr<chmFile, Closer> file_;
+    std::vector<std::string> pages_;
+    std::map<std::uint32_t, std::string> contexts_;
+};
+
+// The title/page entries of a sitemap (.hhc or .hhk text); junk gives fewer entries, never an error.
+std::vector<Topic> parseSitemap(const std::string& text);
+
+}  // namespace chm

@@ -1,0 +1,10 @@
+#define IDH_DICO 8
+#define IDH_JEU 10
+#define IDH_AFFICHAGE 22
+#define IDH_MENU_JEU 210
+#define IDH_MENU_INFOS 220
+#define IDH_MIEUX 230
+#define IDH_COMBIEN 250
+#define IDH_CHARGEMENT 260
+#define IDH_MESSAGE 280
+#define IDH_REGLAGE 290
