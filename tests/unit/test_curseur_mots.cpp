@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,14 @@ public:
     MOCK_METHOD(int, BindInt64, (sqlite3_stmt*, int, sqlite3_int64), (override));
     MOCK_METHOD(int, Step, (sqlite3_stmt*), (override));
 };
+
+// Failure reports name the case rather than dump its bytes.
+template <class Cas>
+    requires requires(const Cas& cas) { cas.nom; }
+void PrintTo(const Cas& cas, std::ostream* sortie)
+{
+    *sortie << cas.nom;
+}
 
 MATCHER_P(RequeteCommencePar, debut, "")
 {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ using dico::EtatLecture;
 using dico::LitListe;
 
 namespace {
+
+// Failure reports name the case rather than dump its bytes.
+template <class Cas>
+    requires requires(const Cas& cas) { cas.nom; }
+void PrintTo(const Cas& cas, std::ostream* sortie)
+{
+    *sortie << cas.nom;
+}
 
 class FichierListe : public ::testing::Test {
 protected:
