@@ -73,7 +73,8 @@ std::string CompteRendu::Description() const
 {
     const std::string base = "la base de mots « " + fichier + " »";
     if (issue == Issue::LectureSeule)
-        return "Impossible : " + base + " est en lecture seule, " + NomOperation(operation) + " est refusé.";
+        return "Impossible : " + base + " est en lecture seule ; " + NomOperation(operation) +
+               " n'est pas possible.";
     if (issue != Issue::Echec) return "";
     return "Échec de " + std::string(NomOperation(operation)) + " de " + base + " : " + detail + ".";
 }

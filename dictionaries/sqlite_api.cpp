@@ -22,8 +22,7 @@ int ApiSqlite::Prepare(sqlite3* base, std::string_view sql, sqlite3_stmt** reque
 
 int ApiSqlite::BindText(sqlite3_stmt* requete, int indice, std::string_view texte)
 {
-    return sqlite3_bind_text(requete, indice, texte.data(), static_cast<int>(texte.size()),
-                             SQLITE_TRANSIENT);
+    return sqlite3_bind_text(requete, indice, texte.data(), static_cast<int>(texte.size()), SQLITE_TRANSIENT);
 }
 
 int ApiSqlite::BindInt64(sqlite3_stmt* requete, int indice, sqlite3_int64 valeur)

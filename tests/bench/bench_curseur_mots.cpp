@@ -51,7 +51,7 @@ public:
 private:
     void Remplit(sqlite3* base)
     {
-        std::mt19937 hasard(2101);
+        std::mt19937 hasard(42);
         sqlite3_stmt* insere = nullptr;
         sqlite3_prepare_v2(base, "INSERT INTO DICO2 (MOT) VALUES (?1)", -1, &insere, nullptr);
         for (int i = 0; i < NombreMots; ++i) {
@@ -105,7 +105,8 @@ void BM_ParcoursComplet(benchmark::State& etat)
     for (auto _ : etat) {
         bool trouve = false;
         while (sqlite3_step(tout) == SQLITE_ROW)
-            trouve |= sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(tout, 0)), MotAbsent) == 0;
+            trouve |=
+                sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(tout, 0)), MotAbsent) == 0;
         sqlite3_reset(tout);
         benchmark::DoNotOptimize(trouve);
     }

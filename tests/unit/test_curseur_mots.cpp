@@ -27,8 +27,8 @@ using ::testing::Return;
 namespace {
 
 // AXB, ABC and friends sit before the words with pattern characters, so a LIKE would find them first.
-const std::vector<std::string> MotsFixture = {"ABRI",  "ARBRE", "AXB", "ABC", "L'EAU", "MAISON",
-                                              "A*B",   "A?C",   "50%", "A_B", "ZEBU"};
+const std::vector<std::string> MotsFixture = {"ABRI", "ARBRE", "AXB", "ABC", "L'EAU", "MAISON",
+                                              "A*B",  "A?C",   "50%", "A_B", "ZEBU"};
 
 // Forwards every call to SQLite unless a test says otherwise; any call may come any number of times.
 class ApiEspion : public dico::ApiSqlite {
@@ -54,7 +54,10 @@ public:
 
 // Failure reports name the case rather than dump its bytes.
 template <class Cas>
-    requires requires(const Cas& cas) { cas.nom; }
+requires requires(const Cas& cas)
+{
+    cas.nom;
+}
 void PrintTo(const Cas& cas, std::ostream* sortie)
 {
     *sortie << cas.nom;
@@ -70,7 +73,10 @@ class Connexion {
 public:
     explicit Connexion(const fs::path& chemin) { sqlite3_open(chemin.c_str(), &base_); }
     ~Connexion() { sqlite3_close(base_); }
-    void Execute(const std::string& sql) { ASSERT_EQ(sqlite3_exec(base_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    void Execute(const std::string& sql)
+    {
+        ASSERT_EQ(sqlite3_exec(base_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
     std::vector<std::string> Colonne(const std::string& sql, int colonne = 0)
     {
         std::vector<std::string> valeurs;
@@ -111,16 +117,21 @@ protected:
         Connexion base(Chemin());
         base.Execute("CREATE TABLE DICO2 (MOT TEXT)");
         base.Execute("CREATE INDEX MOT_NOCASE ON DICO2 (MOT COLLATE NOCASE)");
-        for (const auto& mot : mots) base.Execute("INSERT INTO DICO2 (MOT) VALUES ('" + EchappeSql(mot) + "')");
+        for (const auto& mot : mots)
+            base.Execute("INSERT INTO DICO2 (MOT) VALUES ('" + EchappeSql(mot) + "')");
     }
 
     static std::string EchappeSql(std::string mot)
     {
-        for (auto i = mot.find('\''); i != std::string::npos; i = mot.find('\'', i + 2)) mot.insert(i, 1, '\'');
+        for (auto i = mot.find('\''); i != std::string::npos; i = mot.find('\'', i + 2))
+            mot.insert(i, 1, '\'');
         return mot;
     }
 
-    std::vector<std::string> Mots() { return Connexion(Chemin()).Colonne("SELECT MOT FROM DICO2 ORDER BY rowid"); }
+    std::vector<std::string> Mots()
+    {
+        return Connexion(Chemin()).Colonne("SELECT MOT FROM DICO2 ORDER BY rowid");
+    }
 
     void Ouvre() { ASSERT_EQ(curseur_->Ouvre(Chemin()).issue, Issue::Fait); }
 
@@ -155,22 +166,22 @@ TEST_P(Recherche, TrouveSeulementLeMotEntier)
     EXPECT_EQ(curseur_->Courant(), GetParam().courant);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mots, Recherche,
-    ::testing::Values(CasRecherche{"Minuscules", "maison", Issue::Trouve, "MAISON"},
-                      CasRecherche{"PlusLong", "MAISONS", Issue::Absent, "ABRI"},
-                      CasRecherche{"PlusCourt", "MAISO", Issue::Absent, "ABRI"},
-                      CasRecherche{"Apostrophe", "l'eau", Issue::Trouve, "L'EAU"},
-                      CasRecherche{"Etoile", "A*B", Issue::Trouve, "A*B"},
-                      CasRecherche{"PointDInterrogation", "A?C", Issue::Trouve, "A?C"},
-                      CasRecherche{"Pourcent", "50%", Issue::Trouve, "50%"},
-                      CasRecherche{"Souligne", "A_B", Issue::Trouve, "A_B"},
-                      CasRecherche{"PourcentAbsent", "A%B", Issue::Absent, "ABRI"},
-                      CasRecherche{"CrochetsAbsents", "A[X]B", Issue::Absent, "ABRI"},
-                      CasRecherche{"DieseAbsent", "A#B", Issue::Absent, "ABRI"},
-                      CasRecherche{"CitationPiegee", "' OR '1'='1", Issue::Absent, "ABRI"},
-                      CasRecherche{"Vide", "", Issue::Absent, "ABRI"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Mots, Recherche,
+                         ::testing::Values(CasRecherche{"Minuscules", "maison", Issue::Trouve, "MAISON"},
+                                           CasRecherche{"PlusLong", "MAISONS", Issue::Absent, "ABRI"},
+                                           CasRecherche{"PlusCourt", "MAISO", Issue::Absent, "ABRI"},
+                                           CasRecherche{"Apostrophe", "l'eau", Issue::Trouve, "L'EAU"},
+                                           CasRecherche{"Etoile", "A*B", Issue::Trouve, "A*B"},
+                                           CasRecherche{"PointDInterrogation", "A?C", Issue::Trouve, "A?C"},
+                                           CasRecherche{"Pourcent", "50%", Issue::Trouve, "50%"},
+                                           CasRecherche{"Souligne", "A_B", Issue::Trouve, "A_B"},
+                                           CasRecherche{"PourcentAbsent", "A%B", Issue::Absent, "ABRI"},
+                                           CasRecherche{"CrochetsAbsents", "A[X]B", Issue::Absent, "ABRI"},
+                                           CasRecherche{"DieseAbsent", "A#B", Issue::Absent, "ABRI"},
+                                           CasRecherche{"CitationPiegee", "' OR '1'='1", Issue::Absent,
+                                                        "ABRI"},
+                                           CasRecherche{"Vide", "", Issue::Absent, "ABRI"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // The lookup is a search of the NOCASE index, not a scan of the table.
 TEST_F(CurseurTest, LaRechercheUtiliseLIndex)
@@ -194,9 +205,9 @@ TEST_F(CurseurTest, ParcourtEtResteAuxExtremites)
 {
     Ouvre();
     const std::vector<std::pair<Deplacement, std::string>> etapes = {
-        {Deplacement::Precedent, "ABRI"}, {Deplacement::Suivant, "ARBRE"}, {Deplacement::Suivant, "AXB"},
-        {Deplacement::Precedent, "ARBRE"}, {Deplacement::Dernier, "ZEBU"}, {Deplacement::Suivant, "ZEBU"},
-        {Deplacement::Precedent, "A_B"}, {Deplacement::Premier, "ABRI"}};
+        {Deplacement::Precedent, "ABRI"},  {Deplacement::Suivant, "ARBRE"}, {Deplacement::Suivant, "AXB"},
+        {Deplacement::Precedent, "ARBRE"}, {Deplacement::Dernier, "ZEBU"},  {Deplacement::Suivant, "ZEBU"},
+        {Deplacement::Precedent, "A_B"},   {Deplacement::Premier, "ABRI"}};
     for (const auto& [vers, attendu] : etapes) {
         EXPECT_EQ(curseur_->Deplace(vers).issue, Issue::Fait);
         EXPECT_EQ(curseur_->Courant(), attendu);
@@ -291,12 +302,13 @@ INSTANTIATE_TEST_SUITE_P(
     Fichiers, OuvertureRatee,
     ::testing::Values(
         CasOuverture{"Absent", [](const fs::path&) {}, "introuvable"},
-        CasOuverture{"PasUneBase",
-                     [](const fs::path& p) { std::ofstream(p) << std::string(4096, 'x'); },
+        CasOuverture{"PasUneBase", [](const fs::path& p) { std::ofstream(p) << std::string(4096, 'x'); },
                      "pas une base"},
-        CasOuverture{"SansTableDico2", [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO (MOT TEXT)"); },
+        CasOuverture{"SansTableDico2",
+                     [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO (MOT TEXT)"); },
                      "DICO2"},
-        CasOuverture{"SansChampMot", [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO2 (MOTS TEXT)"); },
+        CasOuverture{"SansChampMot",
+                     [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO2 (MOTS TEXT)"); },
                      "MOT"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
@@ -352,8 +364,10 @@ INSTANTIATE_TEST_SUITE_P(
     Operations, Panne,
     ::testing::Values(
         CasPanne{"Ajout", "INSERT", [](CurseurMots& c) { return c.Ajoute("ZOO"); }, Operation::Ajout},
-        CasPanne{"Suppression", "DELETE", [](CurseurMots& c) { return c.Supprime(); }, Operation::Suppression},
-        CasPanne{"Recherche", "SELECT", [](CurseurMots& c) { return c.TrouvePremier("ABRI"); }, Operation::Lecture},
+        CasPanne{"Suppression", "DELETE", [](CurseurMots& c) { return c.Supprime(); },
+                 Operation::Suppression},
+        CasPanne{"Recherche", "SELECT", [](CurseurMots& c) { return c.TrouvePremier("ABRI"); },
+                 Operation::Lecture},
         CasPanne{"Parcours", "SELECT", [](CurseurMots& c) { return c.Deplace(Deplacement::Suivant); },
                  Operation::Lecture}),
     [](const auto& info) { return std::string(info.param.nom); });
@@ -362,9 +376,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CurseurTest, UnAjoutRateNeBloquePasLeSuivant)
 {
     Ouvre();
-    EXPECT_CALL(*api_, Step(RequeteCommencePar("INSERT"))).WillOnce(Return(SQLITE_FULL)).WillRepeatedly([this](auto r) {
-        return api_->ApiSqlite::Step(r);
-    });
+    EXPECT_CALL(*api_, Step(RequeteCommencePar("INSERT")))
+        .WillOnce(Return(SQLITE_FULL))
+        .WillRepeatedly([this](auto r) { return api_->ApiSqlite::Step(r); });
     EXPECT_THAT(curseur_->Ajoute("ZOO").Description(), HasSubstr("disque plein"));
     ASSERT_EQ(curseur_->Ajoute("ZOO").issue, Issue::Fait);
     const auto mots = Mots();

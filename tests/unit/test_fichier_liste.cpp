@@ -25,7 +25,10 @@ namespace {
 
 // Failure reports name the case rather than dump its bytes.
 template <class Cas>
-    requires requires(const Cas& cas) { cas.nom; }
+requires requires(const Cas& cas)
+{
+    cas.nom;
+}
 void PrintTo(const Cas& cas, std::ostream* sortie)
 {
     *sortie << cas.nom;
@@ -43,10 +46,7 @@ protected:
 
     fs::path Chemin() const { return dossier_ / "dico5.TXT"; }
 
-    void Ecrit(const std::string& octets) const
-    {
-        std::ofstream(Chemin(), std::ios::binary) << octets;
-    }
+    void Ecrit(const std::string& octets) const { std::ofstream(Chemin(), std::ios::binary) << octets; }
 
     std::string Lit() const
     {
@@ -78,16 +78,17 @@ TEST_P(LectureListe, DonneLesEntreesAttendues)
 INSTANTIATE_TEST_SUITE_P(
     Formes, LectureListe,
     ::testing::Values(
-        CasLecture{"MinusculesEtLongueurs", "maison\r\nARBRE\r\ntablette\r\n",
+        CasLecture{"MinusculesEtLongueurs",
+                   "maison\r\nARBRE\r\ntablette\r\n",
                    {"MAISON   ", "ARBRE    ", "TABLETTE "}},
-        CasLecture{"LigneTropLongue", "abcdefghijkl\r\n", {"ABCDEFGHI"}},
-        CasLecture{"FichierVide", "", {}},
+        CasLecture{"LigneTropLongue", "abcdefghijkl\r\n", {"ABCDEFGHI"}}, CasLecture{"FichierVide", "", {}},
         CasLecture{"SansFinDeLigneFinale", "ABRI\r\nZEBU", {"ABRI     ", "ZEBU     "}},
         CasLecture{"LigneVideAuMilieu", "ABRI\r\n\r\nZEBU\r\n", {"ABRI     ", "         ", "ZEBU     "}},
         CasLecture{"CrEtLfSeuls", "UN\rDEUX\nTROIS\r\n", {"UN       ", "DEUX     ", "TROIS    "}},
         CasLecture{"LfPuisCrFontDeuxFins", "UN\n\rDEUX", {"UN       ", "         ", "DEUX     "}},
         // é à ÿ œ š ž go up; ÷ and ß have no capital and stay.
-        CasLecture{"AccentsWindows1252", "\xe9t\xe9\r\n\xe0\xff\x9c\x9a\x9e\xf7\xdf\r\n",
+        CasLecture{"AccentsWindows1252",
+                   "\xe9t\xe9\r\n\xe0\xff\x9c\x9a\x9e\xf7\xdf\r\n",
                    {"\xc9T\xc9      ", "\xc0\x9f\x8c\x8a\x8e\xf7\xdf  "}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
@@ -147,15 +148,14 @@ TEST_P(AjoutListe, AjouteApresLeDernierOctet)
     EXPECT_EQ(Lit(), GetParam().apres);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formes, AjoutListe,
-    ::testing::Values(CasAjout{"ApresCrLf", "ABRI\r\n", "ABRI\r\nZEBU\r\n"},
-                      CasAjout{"FichierVide", "", "ZEBU\r\n"},
-                      CasAjout{"FichierAbsent", std::nullopt, "ZEBU\r\n"},
-                      CasAjout{"DerniereLigneSansFin", "ABRI", "ABRI\r\nZEBU\r\n"},
-                      CasAjout{"ApresCrSeul", "ABRI\r", "ABRI\rZEBU\r\n"},
-                      CasAjout{"ApresLfSeul", "ABRI\n", "ABRI\nZEBU\r\n"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Formes, AjoutListe,
+                         ::testing::Values(CasAjout{"ApresCrLf", "ABRI\r\n", "ABRI\r\nZEBU\r\n"},
+                                           CasAjout{"FichierVide", "", "ZEBU\r\n"},
+                                           CasAjout{"FichierAbsent", std::nullopt, "ZEBU\r\n"},
+                                           CasAjout{"DerniereLigneSansFin", "ABRI", "ABRI\r\nZEBU\r\n"},
+                                           CasAjout{"ApresCrSeul", "ABRI\r", "ABRI\rZEBU\r\n"},
+                                           CasAjout{"ApresLfSeul", "ABRI\n", "ABRI\nZEBU\r\n"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // The same word appended twice is written twice and read back last, after the old lines.
 TEST_F(FichierListe, AjouteDeuxFoisPuisRelit)
@@ -163,8 +163,7 @@ TEST_F(FichierListe, AjouteDeuxFoisPuisRelit)
     Ecrit("ABRI\r\n");
     ASSERT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::Ok);
     ASSERT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::Ok);
-    EXPECT_EQ(LitListe(Chemin()).entrees,
-              (std::vector<std::string>{"ABRI     ", "ZEBU     ", "ZEBU     "}));
+    EXPECT_EQ(LitListe(Chemin()).entrees, (std::vector<std::string>{"ABRI     ", "ZEBU     ", "ZEBU     "}));
 }
 
 // Paths that cannot be opened for writing are refused, and nothing is created.
