@@ -87,6 +87,18 @@ CompteRendu CurseurMots::Ouvre(const std::filesystem::path& chemin)
 {
     Ferme();
     fichier_ = chemin.filename().string();
+    const int code = Connecte(chemin);
+    if (code != SQLITE_OK) {
+        auto rendu = Rendu(Issue::Echec, Operation::Ouverture, code);
+        Ferme();
+        return rendu;
+    }
+    lectureSeule_ = sqlite3_db_readonly(base_.get(), "main") == 1;
+    return Rafraichit();
+}
+
+int CurseurMots::Connecte(const std::filesystem::path& chemin)
+{
     // Without CREATE, a missing file is an error rather than a new empty database.
     const int drapeaux = DossierInscriptible(chemin) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     sqlite3* base = nullptr;
@@ -94,13 +106,7 @@ CompteRendu CurseurMots::Ouvre(const std::filesystem::path& chemin)
     base_.reset(base);  // SQLite hands out a handle even when it fails; it must be closed too
     if (code == SQLITE_OK) code = api_->BusyTimeout(base, AttenteBaseOccupeeMs);
     if (code == SQLITE_OK) code = PrepareRequetes();
-    if (code != SQLITE_OK) {
-        auto rendu = Rendu(Issue::Echec, Operation::Ouverture, code);
-        Ferme();
-        return rendu;
-    }
-    lectureSeule_ = sqlite3_db_readonly(base, "main") == 1;
-    return Rafraichit();
+    return code;
 }
 
 // Preparing them also checks that the table DICO2 and its field MOT are there.

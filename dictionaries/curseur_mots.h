@@ -71,6 +71,7 @@ private:
         void operator()(sqlite3_stmt* requete) const { sqlite3_finalize(requete); }
     };
 
+    int Connecte(const std::filesystem::path& chemin);
     int PrepareRequetes();
     void Ferme();
     int LitLigne(Requete requete, std::optional<Enregistrement>& ligne);

@@ -54,10 +54,7 @@ public:
 
 // Failure reports name the case rather than dump its bytes.
 template <class Cas>
-requires requires(const Cas& cas)
-{
-    cas.nom;
-}
+    requires requires(const Cas& cas) { cas.nom; }
 void PrintTo(const Cas& cas, std::ostream* sortie)
 {
     *sortie << cas.nom;
@@ -76,6 +73,14 @@ public:
     void Execute(const std::string& sql)
     {
         ASSERT_EQ(sqlite3_exec(base_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    void Insere(const std::string& mot)
+    {
+        sqlite3_stmt* requete = nullptr;
+        sqlite3_prepare_v2(base_, "INSERT INTO DICO2 (MOT) VALUES (?1)", -1, &requete, nullptr);
+        sqlite3_bind_text(requete, 1, mot.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(requete), SQLITE_DONE);
+        sqlite3_finalize(requete);
     }
     std::vector<std::string> Colonne(const std::string& sql, int colonne = 0)
     {
@@ -117,15 +122,7 @@ protected:
         Connexion base(Chemin());
         base.Execute("CREATE TABLE DICO2 (MOT TEXT)");
         base.Execute("CREATE INDEX MOT_NOCASE ON DICO2 (MOT COLLATE NOCASE)");
-        for (const auto& mot : mots)
-            base.Execute("INSERT INTO DICO2 (MOT) VALUES ('" + EchappeSql(mot) + "')");
-    }
-
-    static std::string EchappeSql(std::string mot)
-    {
-        for (auto i = mot.find('\''); i != std::string::npos; i = mot.find('\'', i + 2))
-            mot.insert(i, 1, '\'');
-        return mot;
+        for (const auto& mot : mots) base.Insere(mot);
     }
 
     std::vector<std::string> Mots()

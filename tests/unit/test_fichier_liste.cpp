@@ -25,10 +25,7 @@ namespace {
 
 // Failure reports name the case rather than dump its bytes.
 template <class Cas>
-requires requires(const Cas& cas)
-{
-    cas.nom;
-}
+    requires requires(const Cas& cas) { cas.nom; }
 void PrintTo(const Cas& cas, std::ostream* sortie)
 {
     *sortie << cas.nom;
