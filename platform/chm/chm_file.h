@@ -1,4 +1,4 @@
-// ChmFile: a compiled HTML Help file opened through chmlib, with its pages, contents, index and context map.
+// ChmFile: a compiled HTML Help file read through chmlib, with its pages, contents, index and context map.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-struct chmFile;
 
 namespace chm {
 
@@ -19,13 +17,12 @@ struct Topic {
     int depth = 0;
 };
 
+// chmlib is not safe on damaged files, so a child process does all the chmlib work and hands the
+// file's objects over; this process only parses bytes it has bounds-checked.
 class ChmFile {
 public:
-    // Null when the file is missing, unreadable or not a help file.
+    // Null when the file is missing, unreadable, damaged or not a help file.
     static std::unique_ptr<ChmFile> open(const std::string& path);
-    ~ChmFile();
-    ChmFile(const ChmFile&) = delete;
-    ChmFile& operator=(const ChmFile&) = delete;
 
     // The file's own pages (no system files), as paths inside the file: "/jeu.htm".
     const std::vector<std::string>& pages() const { return pages_; }
@@ -38,16 +35,12 @@ public:
     std::optional<std::string> pageForContext(std::uint32_t context) const;
 
 private:
-    struct Closer {
-        void operator()(chmFile* file) const;
-    };
-    explicit ChmFile(chmFile* file);
-    void listPages();
+    explicit ChmFile(std::map<std::string, std::string> objects);
     void readContextMap();
     std::optional<std::string> pageNamed(const std::string& fileName) const;
     std::vector<Topic> sitemap(const char* extension) const;
 
-    std::unique_ptr<chmFile, Closer> file_;
+    std::map<std::string, std::string> objects_;  // every object of the file by path, system files included
     std::vector<std::string> pages_;
     std::map<std::uint32_t, std::string> contexts_;
 };
