@@ -76,7 +76,9 @@ EtatLecture LitOctets(const std::filesystem::path& chemin, std::string& octets)
     if (fstat(fileno(f.get()), &infos) != 0 || !S_ISREG(infos.st_mode)) return EtatLecture::Illisible;
     octets.resize(static_cast<std::size_t>(infos.st_size));
     octets.resize(std::fread(octets.data(), 1, octets.size(), f.get()));
-    return std::ferror(f.get()) ? EtatLecture::Illisible : EtatLecture::Ok;
+    if (!std::ferror(f.get())) return EtatLecture::Ok;
+    octets.clear();  // half a list would pass for a whole one
+    return EtatLecture::Illisible;
 }
 
 off_t Taille(std::FILE* f)
