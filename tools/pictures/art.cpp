@@ -59,7 +59,7 @@ QImage tinted(const QImage& image, const QColor& colour) {
 
 QImage greyed(const QImage& image) {
     return mapped(image, [](QRgb px) {
-        const int g = 90 + qGray(px) * 110 / 255;
+        const int g = 70 + qGray(px) * 130 / 255;
         return qRgba(g, g, g, qAlpha(px));
     });
 }
