@@ -1,0 +1,256 @@
+// The test backend: virtual time advances only when the program would wait, or during a blocking wait.
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "platform/runtime/runtime.h"
+
+namespace rt::headless {
+
+HeadlessBackend::HeadlessBackend() : textMetrics(DefaultTextMetrics) {}
+
+// ---- Script ------------------------------------------------------------------
+
+void HeadlessBackend::Schedule(double at, InputEvent e, std::string target) {
+    script_.push_back({at < 0 ? now_ : at, std::move(e), std::move(target)});
+    std::stable_sort(script_.begin(), script_.end(), [](const Scripted& a, const Scripted& b) { return a.at < b.at; });
+}
+
+namespace {
+InputEvent Event(InputEvent::Type type) {
+    InputEvent e;
+    e.type = type;
+    return e;
+}
+}  // namespace
+
+void HeadlessBackend::Click(const std::string& path, double at) {
+    Schedule(at, Event(InputEvent::Type::Click), path);
+}
+void HeadlessBackend::MouseMove(const std::string& path, double at) {
+    Schedule(at, Event(InputEvent::Type::MouseMove), path);
+}
+void HeadlessBackend::Type(const std::string& path, const std::string& wholeText, double at) {
+    InputEvent e = Event(InputEvent::Type::TextEdit);
+    e.text = wholeText;
+    Schedule(at, e, path);
+}
+void HeadlessBackend::Scroll(const std::string& path, int value, double at) {
+    InputEvent e = Event(InputEvent::Type::Scroll);
+    e.value = value;
+    Schedule(at, e, path);
+}
+void HeadlessBackend::Press(const std::string& form, Key key, double at, const std::string& menuPath) {
+    InputEvent e = Event(InputEvent::Type::Key);
+    e.key = key;
+    e.text = menuPath;
+    Schedule(at, e, form);
+}
+void HeadlessBackend::Close(const std::string& form, double at) {
+    Schedule(at, Event(InputEvent::Type::Close), form);
+}
+
+std::optional<double> HeadlessBackend::NextScripted() const {
+    if (script_.empty()) return std::nullopt;
+    return script_.front().at;
+}
+
+// Targets are resolved when served, so a form rebuilt since the script was written is found again.
+std::optional<InputEvent> HeadlessBackend::NextInput() {
+    if (!ready_.empty()) {
+        InputEvent e = ready_.front();
+        ready_.erase(ready_.begin());
+        return e;
+    }
+    while (!script_.empty() && script_.front().at <= now_) {
+        Scripted s = script_.front();
+        script_.erase(script_.begin());
+        Runtime& rt = Runtime::Current();
+        InputEvent e = s.event;
+        using T = InputEvent::Type;
+        if (e.type == T::BoxAnswer) return e;
+        if (e.type == T::Key || e.type == T::Close) {
+            Form* f = rt.FindForm(s.target);
+            if (!f) continue;
+            e.form = f->Id();
+            if (Control* menu = e.text.empty() ? nullptr : rt.FindControl(e.text)) e.control = menu->Id();
+        } else {
+            Control* c = rt.FindControl(s.target);
+            if (!c) continue;
+            e.control = c->Id();
+        }
+        return e;
+    }
+    return std::nullopt;
+}
+
+// ---- Time --------------------------------------------------------------------
+
+void HeadlessBackend::Advance(double t) {
+    if (t > timeLimit) throw StopRun{};
+    now_ = std::max(now_, t);
+}
+
+void HeadlessBackend::WaitUntil(double deadline) {
+    if (onIdle) onIdle();
+    if (!ready_.empty()) return;
+    double next = std::min(deadline, NextScripted().value_or(Never));
+    if (next == Never) throw Stall("the program waits with no timer running and no input left");
+    Advance(next);
+}
+
+// A wait's end computed in floating point may fall an ulp short: always move on.
+void HeadlessBackend::SleepUntil(double t) { Advance(t > now_ ? t : std::nextafter(now_, Never)); }
+
+// ---- Windows and painting ----------------------------------------------------
+
+void HeadlessBackend::CreateWindow(Form& form) {
+    windows_[form.Name()] = {form.Model(), false, true};
+}
+
+void HeadlessBackend::DestroyWindow(Form& form) {
+    windows_[form.Name()] = {};
+    std::erase_if(painted_, [&](const auto& kv) { return kv.first.starts_with(form.Name() + "."); });
+}
+
+void HeadlessBackend::ShowWindow(Form& form, bool) {
+    windows_[form.Name()].visible = true;
+    Record(form.Name() + " shown");
+}
+
+void HeadlessBackend::HideWindow(Form& form) {
+    windows_[form.Name()].visible = false;
+    Record(form.Name() + " hidden");
+}
+
+void HeadlessBackend::PresentForm(Form& form) {
+    PaintedForm& w = windows_[form.Name()];
+    if (recordTranscript && w.props.caption != form.Caption()) Record(form.Name() + ".Caption = " + form.Caption());
+    w.props = form.Model();
+    w.exists = true;
+}
+
+namespace {
+
+std::string Describe(const Props& before, const Props& after) {
+    std::ostringstream out;
+    if (before.caption != after.caption) out << " caption=\"" << after.caption << "\"";
+    if (before.foreColor != after.foreColor) out << " fore=" << std::hex << after.foreColor << std::dec;
+    if (before.fillColor != after.fillColor) out << " fill=" << std::hex << after.fillColor << std::dec;
+    if (before.enabled != after.enabled) out << " enabled=" << after.enabled;
+    if (before.visible != after.visible) out << " visible=" << after.visible;
+    if (before.picture != after.picture) out << " picture=" << after.picture;
+    if (before.font.size != after.font.size) out << " size=" << after.font.size;
+    if (before.left != after.left || before.top != after.top) out << " at=" << after.left << "," << after.top;
+    if (before.width != after.width || before.height != after.height) out << " size=" << after.width << "x" << after.height;
+    if (before.x2 != after.x2 || before.y2 != after.y2) out << " end=" << after.x2 << "," << after.y2;
+    if (before.value != after.value) out << " value=" << after.value;
+    if (before.checked != after.checked) out << " checked=" << after.checked;
+    return out.str();
+}
+
+}  // namespace
+
+void HeadlessBackend::PresentControl(Control& control) {
+    std::string path = control.Path();
+    auto it = painted_.find(path);
+    if (recordTranscript) {
+        std::string change = Describe(it == painted_.end() ? Props{} : it->second, control.Model());
+        if (!change.empty()) Record(path + change);
+    }
+    painted_[path] = control.Model();
+}
+
+const Props& HeadlessBackend::Painted(const std::string& path) const {
+    auto it = painted_.find(path);
+    if (it == painted_.end()) throw std::out_of_range("never presented: " + path);
+    return it->second;
+}
+
+bool HeadlessBackend::OnScreen(const std::string& path) const {
+    auto it = painted_.find(path);
+    if (it == painted_.end() || !it->second.visible) return false;
+    Control* c = Runtime::Current().FindControl(path);
+    if (c && c->Container() && !OnScreen(c->Container()->Path())) return false;
+    return Window(path.substr(0, path.find('.'))).visible;
+}
+
+const PaintedForm& HeadlessBackend::Window(const std::string& form) const {
+    static const PaintedForm none;
+    auto it = windows_.find(form);
+    return it == windows_.end() ? none : it->second;
+}
+
+void HeadlessBackend::Record(const std::string& line) {
+    if (!recordTranscript) return;
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%9.3f ", now_);
+    transcript_.push_back(stamp + line);
+}
+
+// ---- Text --------------------------------------------------------------------
+
+Size HeadlessBackend::MeasureText(const Font& font, const std::string& text, Twips wrapWidth) {
+    return textMetrics(font, text, wrapWidth);
+}
+
+Size DefaultTextMetrics(const Font& font, const std::string& text, Twips wrapWidth) {
+    const Twips em = font.size * 20;
+    const Twips charWidth = em / 2, lineHeight = std::round(em * 1.2f);
+    std::size_t perLine = wrapWidth > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(wrapWidth / charWidth)) : 0;
+    std::size_t lines = 0, widest = 0;
+    std::istringstream paragraphs(text);
+    for (std::string para; std::getline(paragraphs, para);) {
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        std::size_t col = 0;
+        ++lines;
+        std::istringstream words(para);
+        for (std::string w; words >> w;) {
+            std::size_t need = col ? col + 1 + w.size() : w.size();
+            if (perLine && col && need > perLine) {
+                ++lines;
+                need = w.size();
+            }
+            col = need;
+            widest = std::max(widest, col);
+        }
+        if (!perLine) widest = std::max(widest, para.size());
+    }
+    return {static_cast<Twips>(widest) * charWidth, static_cast<Twips>(std::max<std::size_t>(lines, 1)) * lineHeight};
+}
+
+// ---- Boxes and sound ---------------------------------------------------------
+
+void HeadlessBackend::OpenMessageBox(const MessageBoxRequest& box) {
+    Answer a = Answer::Ok;
+    if (answerBoxes) a = answerBoxes(box);
+    else if (box.buttons == Buttons::YesNo) throw Stall("unanswered question: " + box.text);
+    boxes_.push_back({box, now_, a});
+    Record("box \"" + box.title + "\": " + box.text);
+    InputEvent e = Event(InputEvent::Type::BoxAnswer);
+    e.box = box.id;
+    e.answer = a;
+    Schedule(now_ + boxDelay, e, "");
+}
+
+void HeadlessBackend::PlaySound(int number, SoundBytes wave) {
+    sounds_.push_back({number, now_, wave ? wave->size() : 0});
+    playing_ = std::move(wave);
+    Record("sound " + std::to_string(number));
+}
+
+void HeadlessBackend::StopSound() {
+    ++stops_;
+    playing_.reset();
+    Record("sound stopped");
+}
+
+std::vector<int> HeadlessBackend::SoundNumbers() const {
+    std::vector<int> out;
+    for (const auto& s : sounds_) out.push_back(s.number);
+    return out;
+}
+
+}  // namespace rt::headless

@@ -1,0 +1,113 @@
+// Forms: outer size from the client area and the frame, showing, hiding, unloading.
+#include "platform/runtime/form.h"
+
+#include <algorithm>
+
+#include "platform/runtime/runtime.h"
+
+namespace rt {
+
+namespace {
+
+// The frame a window adds around its client area, in twips.
+constexpr Twips BorderTwips = 3 * TwipsPerPixel;
+constexpr Twips TitleTwips = 26 * TwipsPerPixel;
+constexpr Twips MenuTwips = 20 * TwipsPerPixel;
+
+Twips FrameWidth(const FormProps& p) { return p.border == FormBorder::None ? 0 : 2 * BorderTwips; }
+
+Twips FrameHeight(const FormProps& p, bool menu) {
+    if (p.border == FormBorder::None) return 0;
+    return 2 * BorderTwips + TitleTwips + (menu ? MenuTwips : 0);
+}
+
+}  // namespace
+
+Form::Form(std::string name) : name_(std::move(name)) { id_ = Runtime::Current().Register(*this); }
+
+Form::~Form() {
+    if (Runtime::Exists()) Runtime::Current().Unregister(*this);
+}
+
+void Form::RemoveControl(Control& c) {
+    std::erase(controls_, &c);
+    if (focused_ == &c) focused_ = nullptr;
+}
+
+bool Form::HasMenu() const {
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [](const Control* c) { return c->Model().kind == Kind::Menu; });
+}
+
+Twips Form::Width() const { return p_.clientWidth + FrameWidth(p_); }
+Twips Form::Height() const { return p_.clientHeight + FrameHeight(p_, HasMenu()); }
+
+void Form::SetCaption(const std::string& caption) {
+    if (p_.caption == caption) return;
+    p_.caption = caption;
+    Runtime::Current().Present(*this);
+}
+
+void Form::SetLeft(Twips v) {
+    p_.left = v;
+    propsDirty_ = true;
+}
+void Form::SetTop(Twips v) {
+    p_.top = v;
+    propsDirty_ = true;
+}
+void Form::SetWidth(Twips v) {
+    p_.clientWidth = v - FrameWidth(p_);
+    propsDirty_ = true;
+}
+void Form::SetHeight(Twips v) {
+    p_.clientHeight = v - FrameHeight(p_, HasMenu());
+    propsDirty_ = true;
+}
+void Form::SetPointer(MousePointer pointer) {
+    p_.pointer = pointer;
+    propsDirty_ = true;
+}
+
+void Form::Show() {
+    if (!visible_) Runtime::Current().Shown(*this, false);
+}
+
+void Form::ShowModal() {
+    Runtime::Current().Shown(*this, true);
+    Runtime::Current().RunModal(*this);
+}
+
+void Form::Hide() {
+    if (visible_) Runtime::Current().Hidden(*this);
+}
+
+void Form::Refresh() {
+    Runtime& rt = Runtime::Current();
+    rt.Present(*this);
+    for (Control* c : controls_) rt.Present(*c);
+}
+
+bool Unload(Form& form) {
+    bool cancel = false;
+    {
+        HandlerScope scope(form);
+        form.Form_Unload(cancel);
+    }
+    if (cancel) return false;
+    Runtime::Current().Unloading(form);
+    return true;
+}
+
+void LoadForm(Form& form) { Runtime::Current().Loaded(form); }
+
+std::vector<FormSlot*>& FormSlot::All() {
+    static std::vector<FormSlot*> slots;
+    return slots;
+}
+
+FormSlot::FormSlot() { All().push_back(this); }
+
+FormSlot::~FormSlot() { std::erase(All(), this); }
+
+}  // namespace rt

@@ -1,0 +1,8 @@
+// The generated table of built-in resources, ended by an entry with a null type.
+#pragma once
+
+#include "platform/runtime/resources.h"
+
+namespace rt {
+extern const ResourceEntry kResources[];
+}

@@ -1,0 +1,332 @@
+// The event loop: yields, modal loops, message boxes, timers, input dispatch and form lifecycle.
+#include "platform/runtime/runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "platform/runtime/control.h"
+#include "platform/runtime/form.h"
+#include "platform/runtime/timer.h"
+
+namespace rt {
+
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+    assert(current == nullptr);
+    current = this;
+}
+
+// Forms go without their unload handlers, as at the end of a program.
+Runtime::~Runtime() {
+    for (FormSlot* slot : FormSlot::All()) {
+        if (auto form = slot->Release()) {
+            form->SetUnloadedFlag();
+            graveyard_.push_back(std::move(form));
+        }
+    }
+    for (auto& form : graveyard_) backend_->DestroyWindow(*form);
+    graveyard_.clear();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    assert(current != nullptr);
+    return *current;
+}
+
+bool Runtime::Exists() { return current != nullptr; }
+
+ControlId Runtime::Register(Control& c) {
+    ControlId id = nextId_++;
+    controls_.emplace(id, &c);
+    return id;
+}
+void Runtime::Unregister(Control& c) { controls_.erase(c.Id()); }
+
+std::uint64_t Runtime::Register(Timer& t) {
+    timers_.push_back(&t);
+    return nextId_++;
+}
+void Runtime::Unregister(Timer& t) { std::erase(timers_, &t); }
+
+FormId Runtime::Register(Form& f) {
+    forms_.push_back(&f);
+    return nextId_++;
+}
+void Runtime::Unregister(Form& f) {
+    std::erase(forms_, &f);
+    std::erase(zorder_, &f);
+}
+
+Form* Runtime::FindForm(FormId id) {
+    auto it = std::find_if(forms_.begin(), forms_.end(), [id](Form* f) { return f->Id() == id; });
+    return it == forms_.end() ? nullptr : *it;
+}
+
+Control* Runtime::FindControl(ControlId id) {
+    auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+Form* Runtime::FindForm(const std::string& name) {
+    auto it = std::find_if(forms_.begin(), forms_.end(),
+                           [&](Form* f) { return f->Name() == name && !f->Unloaded(); });
+    return it == forms_.end() ? nullptr : *it;
+}
+
+Control* Runtime::FindControl(const std::string& path) {
+    for (auto& [id, c] : controls_)
+        if (!c->Owner().Unloaded() && c->Path() == path) return c;
+    return nullptr;
+}
+
+// ---- Lifecycle -------------------------------------------------------------
+
+void Runtime::Loaded(Form& form) {
+    backend_->CreateWindow(form);
+    HandlerScope scope(form);
+    form.Form_Load();
+}
+
+void Runtime::Shown(Form& form, bool modal) {
+    form.SetVisibleFlag(true);
+    form.Refresh();
+    backend_->ShowWindow(form, modal);
+    std::erase(zorder_, &form);
+    zorder_.push_back(&form);
+    if (modal) modal_.push_back({form.Id(), 0});
+    pendingActivate_ = form.Id();
+}
+
+void Runtime::Hidden(Form& form) {
+    form.SetVisibleFlag(false);
+    backend_->HideWindow(form);
+    std::erase(zorder_, &form);
+    std::erase_if(modal_, [&](const ModalEntry& m) { return m.form == form.Id(); });
+    if (active_ == form.Id()) active_ = 0;
+    ActivateTop();
+}
+
+void Runtime::ActivateTop() {
+    pendingActivate_ = zorder_.empty() ? 0 : zorder_.back()->Id();
+}
+
+void Runtime::Unloading(Form& form) {
+    if (form.Visible()) Hidden(form);
+    backend_->DestroyWindow(form);
+    form.SetUnloadedFlag();
+    if (FormSlot* slot = form.Slot()) {
+        if (auto owned = slot->Release()) graveyard_.push_back(std::move(owned));
+    }
+}
+
+// Unloaded forms are destroyed once none of their handlers is on the stack.
+void Runtime::Sweep() {
+    if (graveyard_.empty()) return;
+    std::erase_if(graveyard_, [](const std::unique_ptr<Form>& f) { return f->HandlerDepth() == 0; });
+}
+
+// ---- Presentation ----------------------------------------------------------
+
+void Runtime::Present(Control& c) {
+    Form& f = c.Owner();
+    if (!f.Visible() || f.Unloaded()) return;
+    backend_->PresentControl(c);
+    c.MarkPresented();
+}
+
+void Runtime::Present(Form& f) {
+    if (f.Unloaded()) return;
+    backend_->PresentForm(f);
+    f.MarkPropsPresented();
+}
+
+void Runtime::PresentDirty() {
+    for (Form* f : forms_) {
+        if (!f->Visible() || f->Unloaded()) continue;
+        if (f->PropsDirty()) Present(*f);
+        if (!f->Dirty()) continue;
+        for (Control* c : f->Controls())
+            if (c->Dirty()) Present(*c);
+        f->MarkPresented();
+    }
+}
+
+// ---- The loop --------------------------------------------------------------
+
+void Runtime::DoEvents() {
+    backend_->Yielded();
+    Iterate();
+}
+
+bool Runtime::Iterate() {
+    Sweep();
+    PresentDirty();
+    bool served = ServeActivation();
+    served |= ServeInput();
+    served |= ServeTimers();
+    return served;
+}
+
+void Runtime::WaitForWork() {
+    PresentDirty();
+    double deadline = Never;
+    for (Timer* t : timers_)
+        if (t->Enabled() && t->Interval() > 0 && !t->Running() && !t->Owner().Unloaded())
+            deadline = std::min(deadline, t->Due());
+    backend_->WaitUntil(deadline);
+}
+
+void Runtime::RunModal(Form& form) {
+    HandlerScope scope(form);
+    Run([&] { return !form.Visible() || form.Unloaded(); });
+}
+
+void Runtime::Run(const std::function<bool()>& done) {
+    for (;;) {
+        bool served = Iterate();
+        if (done()) return;
+        if (!served) WaitForWork();
+    }
+}
+
+bool Runtime::ServeActivation() {
+    FormId id = std::exchange(pendingActivate_, 0);
+    if (id == 0 || id == active_) return false;
+    Form* f = FindForm(id);
+    if (!f || !f->Visible() || f->Unloaded()) return false;
+    active_ = id;
+    HandlerScope scope(*f);
+    f->Form_Activate();
+    return true;
+}
+
+bool Runtime::ServeTimers() {
+    double now = backend_->Now();
+    std::vector<Timer*> due;
+    for (Timer* t : timers_)
+        if (t->IsDue(now) && !t->Owner().Unloaded()) due.push_back(t);
+    if (due.empty()) return false;
+    std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) {
+        return a->Due() < b->Due() || (a->Due() == b->Due() && a->Sequence() < b->Sequence());
+    });
+    std::vector<std::uint64_t> order;
+    for (Timer* t : due) order.push_back(t->Sequence());
+    for (std::uint64_t seq : order) {
+        // A handler fired before may have destroyed or switched off this one.
+        auto it = std::find_if(timers_.begin(), timers_.end(), [seq](Timer* t) { return t->Sequence() == seq; });
+        if (it == timers_.end() || !(*it)->IsDue(now) || (*it)->Owner().Unloaded()) continue;
+        Timer& t = **it;
+        HandlerScope scope(t.Owner());
+        t.Fire(backend_->Now());
+    }
+    return true;
+}
+
+bool Runtime::ServeInput() {
+    bool served = false;
+    while (auto e = backend_->NextInput()) {
+        Dispatch(*e);
+        served = true;
+    }
+    return served;
+}
+
+bool Runtime::AcceptsInput(const Form& f) const {
+    if (f.Unloaded() || !f.Visible()) return false;
+    if (modal_.empty()) return true;
+    const ModalEntry& top = modal_.back();
+    return top.box == 0 && top.form == f.Id();
+}
+
+void Runtime::Dispatch(const InputEvent& e) {
+    using T = InputEvent::Type;
+    if (e.type == T::BoxAnswer) {
+        answers_[e.box] = e.answer;
+        return;
+    }
+    if (e.type == T::Close || e.type == T::Key || e.type == T::MoveWindow || e.type == T::Activate) {
+        Form* f = FindForm(e.form);
+        if (!f) return;
+        if (e.type == T::MoveWindow) {
+            f->Design().left = e.x;
+            f->Design().top = e.y;
+        } else if (AcceptsInput(*f)) {
+            if (e.type == T::Close) Unload(*f);
+            if (e.type == T::Key) DispatchKey(e, *f);
+        }
+        return;
+    }
+    Control* c = FindControl(e.control);
+    if (c && AcceptsInput(c->Owner()) && c->Live()) DispatchToControl(e, *c);
+}
+
+void Runtime::DispatchToControl(const InputEvent& e, Control& c) {
+    using T = InputEvent::Type;
+    HandlerScope scope(c.Owner());
+    switch (e.type) {
+        case T::Click:
+            if (c.Click) c.Click();
+            break;
+        case T::MouseMove:
+            if (c.MouseMove) c.MouseMove();
+            break;
+        case T::TextEdit:
+            c.SetSelStart(static_cast<int>(e.text.size()));
+            c.SetText(e.text);
+            break;
+        case T::Scroll:
+            c.SetValue(e.value);
+            break;
+        default:
+            break;
+    }
+}
+
+// F1 opens help at the open menu's or the window's context; Enter and Space press the focused button.
+void Runtime::DispatchKey(const InputEvent& e, Form& f) {
+    if (e.key == Key::F1) {
+        int context = f.Model().helpContext;
+        if (Control* menu = FindControl(e.control)) {
+            while (menu->Container()) menu = menu->Container();
+            if (menu->Model().helpContext) context = menu->Model().helpContext;
+        }
+        HelpRequest help{helpFile, context ? HelpCommand::Context : HelpCommand::Contents, context, {}};
+        backend_->OpenHelp(help);
+        return;
+    }
+    Control* focused = f.Focused();
+    if ((e.key == Key::Enter || e.key == Key::Space) && focused && focused->Model().kind == Kind::CommandButton &&
+        focused->Live()) {
+        HandlerScope scope(f);
+        if (focused->Click) focused->Click();
+    }
+}
+
+// ---- Boxes and the end -----------------------------------------------------
+
+Answer Runtime::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+    int id = nextBox_++;
+    modal_.push_back({0, id});
+    backend_->OpenMessageBox({text, title, buttons, icon, id});
+    Run([&] { return answers_.contains(id); });
+    std::erase_if(modal_, [id](const ModalEntry& m) { return m.box == id; });
+    Answer a = answers_[id];
+    answers_.erase(id);
+    return a;
+}
+
+void Runtime::End() { throw ProgramEnd{}; }
+
+Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+    return Runtime::Current().MsgBox(text, buttons, icon, title);
+}
+
+HandlerScope::HandlerScope(Form& form) : form_(form) { ++form_.HandlerDepth(); }
+HandlerScope::~HandlerScope() { --form_.HandlerDepth(); }
+
+}  // namespace rt

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and be tested; quick when all are there.
+set -euo pipefail
+
+PACKAGES=(
+  g++ cmake make
+  qt6-base-dev qt6-multimedia-dev libsqlite3-dev libchm-dev fp-utils
+  fonts-liberation fonts-dejavu-core
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+)
+# Only needed to regenerate the committed resources (see tools/README.md).
+if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then
+  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji)
+fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

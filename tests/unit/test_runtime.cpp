@@ -1,0 +1,278 @@
+// The runtime's loop contract on the headless backend: timers, clicks, repaint, modality, boxes, the end.
+#include <gtest/gtest.h>
+
+#include "platform/runtime/control_array.h"
+#include "platform/runtime/form.h"
+#include "platform/runtime/timer.h"
+#include "services/attente.h"
+#include "tests/testkit/testkit.h"
+
+using namespace rt;
+
+namespace {
+
+class Essai : public Form {
+public:
+    Essai() : Form("Essai") {
+        Design().clientWidth = 3000;
+        Design().clientHeight = 2000;
+        Design().helpContext = 10;
+        Bouton.Design().caption = "OK";
+        Bouton.Click = [this] { log += "click;"; };
+        Texte.Change = [this] { log += "change:" + Texte.Caption() + ";"; };
+        Lent.Tick = [this] { log += "lent;"; };
+        Rapide.Tick = [this] { log += "rapide;"; };
+    }
+    void Form_Load() override { log += "load;"; }
+    void Form_Activate() override { log += "activate;"; }
+    void Form_Unload(bool& cancel) override {
+        log += "unload;";
+        cancel = refuse;
+    }
+    CommandButton Bouton{*this, "Bouton"};
+    Label Texte{*this, "Texte"};
+    Timer Lent{*this, "Lent", 1000, false};
+    Timer Rapide{*this, "Rapide", 1000, false};
+    std::string log;
+    bool refuse = false;
+};
+
+FormRef<Essai> ESSAI;
+
+class Dessus : public Form {
+public:
+    Dessus() : Form("Dessus") { Fermer.Click = [this] { Hide(); }; }
+    void Form_Activate() override { ++activations; }
+    CommandButton Fermer{*this, "Fermer"};
+    int activations = 0;
+};
+
+FormRef<Dessus> DESSUS;
+
+class RuntimeTest : public testkit::HeadlessTest {};
+
+// Timers due together fire in creation order, once each, one interval after they were switched on.
+TEST_F(RuntimeTest, TimersDueTogetherFireInCreationOrder) {
+    ESSAI->Rapide.SetEnabled(true);
+    ESSAI->Lent.SetEnabled(true);
+    RunUntil(0.999);
+    EXPECT_EQ(ESSAI->log, "load;");
+    RunUntil(1.0);
+    EXPECT_EQ(ESSAI->log, "load;lent;rapide;");
+}
+
+// A 1000 ms timer on during a 1.5 s blocking wait ticks once afterwards; missed ticks are not made up.
+TEST_F(RuntimeTest, TimerOverdueAfterBlockingWaitTicksOnce) {
+    int ticks = 0;
+    ESSAI->Lent.Tick = [&] { ++ticks; };
+    ESSAI->Lent.SetEnabled(true);
+    Attente(1.5);
+    EXPECT_EQ(ticks, 0);
+    DoEvents();
+    EXPECT_EQ(ticks, 1);
+    DoEvents();
+    EXPECT_EQ(ticks, 1);
+    RunUntil(2.4);
+    EXPECT_EQ(ticks, 1);
+    RunUntil(2.5);
+    EXPECT_EQ(ticks, 2);
+}
+
+// A handler that yields is not entered again by its own timer coming due meanwhile.
+TEST_F(RuntimeTest, TimerHandlerIsNotReentered) {
+    int depth = 0, deepest = 0, ticks = 0;
+    ESSAI->Lent.Tick = [&] {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        Attente(2.5);
+        DoEvents();
+        --depth;
+    };
+    ESSAI->Lent.SetEnabled(true);
+    RunUntil(7.0);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_GE(ticks, 2);
+}
+
+// Clicks count only if the control is enabled and visible when served; clicks during a wait are served after it.
+TEST_F(RuntimeTest, ClicksAreServedOnTheStateAtServingTime) {
+    struct Cas {
+        bool enabled, visible;
+        const char* expected;
+    };
+    for (Cas c : {Cas{true, true, "click;"}, Cas{false, true, ""}, Cas{true, false, ""}}) {
+        Essai& e = *ESSAI;
+        e.Show();
+        DoEvents();
+        e.log.clear();
+        e.Bouton.SetEnabled(c.enabled);
+        e.Bouton.SetVisible(c.visible);
+        screen().Click("Essai.Bouton");
+        DoEvents();
+        EXPECT_EQ(e.log, c.expected) << c.enabled << c.visible;
+        Unload(e);
+    }
+}
+
+TEST_F(RuntimeTest, ClickDuringBlockingWaitIsServedAfterIt) {
+    ESSAI->Show();
+    DoEvents();
+    ESSAI->log.clear();
+    screen().Click("Essai.Bouton", 1.0);
+    Attente(3);
+    EXPECT_EQ(ESSAI->log, "");
+    DoEvents();
+    EXPECT_EQ(ESSAI->log, "click;");
+}
+
+// Change events run inside the setter, and only on a real change.
+TEST_F(RuntimeTest, ChangeRunsInsideTheSetterOnRealChangeOnly) {
+    ESSAI->log.clear();
+    ESSAI->Texte.SetCaption("A");
+    EXPECT_EQ(ESSAI->log, "change:A;");
+    ESSAI->Texte.SetCaption("A");
+    EXPECT_EQ(ESSAI->log, "change:A;");
+}
+
+// What the player sees changes at a yield, or at once for Refresh and a window's caption.
+TEST_F(RuntimeTest, RepaintHappensAtYieldOrRefresh) {
+    Essai& e = *ESSAI;
+    e.Show();
+    e.Texte.SetCaption("un");
+    e.Bouton.SetCaption("deux");
+    e.Texte.Refresh();
+    EXPECT_EQ(screen().Painted("Essai.Texte").caption, "un");
+    EXPECT_EQ(screen().Painted("Essai.Bouton").caption, "OK");
+    e.SetCaption("Titre");
+    EXPECT_EQ(screen().Window("Essai").props.caption, "Titre");
+    DoEvents();
+    EXPECT_EQ(screen().Painted("Essai.Bouton").caption, "deux");
+}
+
+// A modal window takes the input; the windows under it lose theirs, but every timer keeps firing.
+TEST_F(RuntimeTest, ModalWindowTakesInputWhileTimersRun) {
+    ESSAI->Show();
+    DoEvents();
+    ESSAI->log.clear();
+    ESSAI->Lent.SetEnabled(true);
+    screen().Click("Essai.Bouton", 0.5);
+    screen().Click("Dessus.Fermer", 1.5);
+    DESSUS->ShowModal();
+    EXPECT_EQ(screen().Now(), 1.5);
+    DoEvents();
+    EXPECT_EQ(ESSAI->log, "lent;activate;");
+}
+
+// A form closed by its unload handler's refusal stays; an unloaded one is built again from its design.
+TEST_F(RuntimeTest, UnloadCanBeCancelledAndReloadRebuilds) {
+    ESSAI->refuse = true;
+    ESSAI->Show();
+    screen().Close("Essai");
+    DoEvents();
+    EXPECT_TRUE(ESSAI.Loaded());
+    EXPECT_TRUE(ESSAI->Visible());
+    ESSAI->refuse = false;
+    ESSAI->Texte.SetCaption("modifié");
+    EXPECT_TRUE(Unload(*ESSAI));
+    EXPECT_FALSE(ESSAI.Loaded());
+    EXPECT_EQ(ESSAI->Texte.Caption(), "");
+    EXPECT_EQ(ESSAI->log, "load;");
+}
+
+// The window under a modal one is activated again when it closes.
+TEST_F(RuntimeTest, ActivateRunsAgainWhenTheWindowAboveCloses) {
+    DESSUS->Show();
+    DoEvents();
+    EXPECT_EQ(DESSUS->activations, 1);
+    screen().Click("Essai.Bouton", 1);
+    ESSAI->Bouton.Click = [] { ESSAI->Hide(); };
+    ESSAI->ShowModal();
+    DoEvents();
+    EXPECT_EQ(DESSUS->activations, 2);
+}
+
+// Ending the program unwinds through every caller without running unload handlers.
+TEST_F(RuntimeTest, EndUnwindsWithoutUnloadHandlers) {
+    ESSAI->Show();
+    DoEvents();
+    ESSAI->Bouton.Click = [] { End(); };
+    screen().Click("Essai.Bouton");
+    bool after = false;
+    EXPECT_THROW(
+        {
+            DoEvents();
+            after = true;
+        },
+        ProgramEnd);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(ESSAI->log, "load;activate;");
+}
+
+// F1 opens help at the window's context, or at the open menu's.
+TEST_F(RuntimeTest, F1OpensHelpAtTheContext) {
+    runtime().helpFile = "/jeu/aide.chm";
+    ESSAI->Show();
+    screen().Press("Essai", Key::F1);
+    DoEvents();
+    ASSERT_EQ(screen().Helps().size(), 1u);
+    EXPECT_EQ(screen().Helps()[0].file, "/jeu/aide.chm");
+    EXPECT_EQ(screen().Helps()[0].command, HelpCommand::Context);
+    EXPECT_EQ(screen().Helps()[0].context, 10);
+}
+
+// Enter or Space press the focused button.
+TEST_F(RuntimeTest, EnterPressesTheFocusedButton) {
+    ESSAI->Show();
+    DoEvents();
+    ESSAI->log.clear();
+    ESSAI->Bouton.SetFocus();
+    screen().Press("Essai", Key::Enter);
+    screen().Press("Essai", Key::Space);
+    DoEvents();
+    EXPECT_EQ(ESSAI->log, "click;click;");
+}
+
+// Message boxes run through the loop: timers tick while they are open; the default title is the program's.
+TEST_F(RuntimeTest, MessageBoxRunsThroughTheLoop) {
+    int ticks = 0;
+    ESSAI->Lent.Tick = [&] { ++ticks; };
+    ESSAI->Lent.SetEnabled(true);
+    screen().boxDelay = 2.5;
+    screen().answerBoxes = [](const MessageBoxRequest&) { return Answer::No; };
+    EXPECT_EQ(MsgBox("Sûr ?", Buttons::YesNo, Icon::Question), Answer::No);
+    EXPECT_EQ(ticks, 2);
+    ASSERT_EQ(screen().Boxes().size(), 1u);
+    EXPECT_EQ(screen().Boxes()[0].box.title, "PAROLIX");
+    EXPECT_EQ(screen().Boxes()[0].box.icon, Icon::Question);
+}
+
+// While a box is open, no window takes input.
+TEST_F(RuntimeTest, MessageBoxBlocksInputToWindows) {
+    ESSAI->Show();
+    DoEvents();
+    ESSAI->log.clear();
+    screen().boxDelay = 1;
+    screen().Click("Essai.Bouton", 0.5);
+    MsgBox("Info", Buttons::Ok, Icon::Information);
+    EXPECT_EQ(ESSAI->log, "");
+}
+
+// A program that would wait with nothing left to happen fails loudly instead of hanging.
+TEST_F(RuntimeTest, WaitingForNothingFails) {
+    EXPECT_THROW(DESSUS->ShowModal(), rt::headless::Stall);
+}
+
+// Control arrays keep the design's indices and pass them to the shared handler.
+TEST_F(RuntimeTest, ControlArrayPassesItsIndex) {
+    Essai& e = *ESSAI;
+    ControlArray<Label> tuiles(e, "Tuile", {0, 2, 3});
+    int clicked = -1;
+    tuiles.OnClick([&](int i) { clicked = i; });
+    e.Show();
+    screen().Click("Essai.Tuile(2)");
+    DoEvents();
+    EXPECT_EQ(clicked, 2);
+    EXPECT_EQ(tuiles.Indices(), (std::vector<int>{0, 2, 3}));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Sound playback, the blocking wait and centring, on the headless backend.
+#include <gtest/gtest.h>
+
+#include "platform/runtime/form.h"
+#include "platform/runtime/timer.h"
+#include "services/attente.h"
+#include "services/son.h"
+#include "tests/testkit/testkit.h"
+
+using namespace rt;
+
+namespace {
+
+class Fenetre : public Form {
+public:
+    Fenetre() : Form("Fenetre") {}
+    Timer Declic{*this, "Declic", 100, false};
+};
+
+FormRef<Fenetre> FENETRE;
+
+class SonTest : public testkit::HeadlessTest {};
+
+// A negative number plays the sound of its absolute value: the blank of a tile gives sound 32.
+TEST_F(SonTest, NegativeNumberPlaysItsAbsoluteValue) {
+    JoueSon(-32);
+    JoueSon(32);
+    EXPECT_EQ(screen().SoundNumbers(), (std::vector<int>{32, 32}));
+}
+
+// The call yields once: a timer due by then fires inside it, and a sound it starts is the one heard.
+TEST_F(SonTest, SoundStartedInsideTheYieldWins) {
+    FENETRE->Declic.Tick = [] {
+        FENETRE->Declic.SetEnabled(false);
+        JoueSon(38);
+    };
+    FENETRE->Declic.SetEnabled(true);
+    screen().SetNow(0.1);
+    JoueSon(35);
+    EXPECT_EQ(screen().SoundNumbers(), (std::vector<int>{35, 38}));
+}
+
+// The bytes of a sound stay alive until the next request has been made.
+TEST_F(SonTest, PreviousBytesLiveUntilTheNextRequest) {
+    JoueSon(1);
+    std::weak_ptr<const std::vector<unsigned char>> premier = TamponSon;
+    JoueSon(2);
+    EXPECT_TRUE(premier.expired());
+    EXPECT_EQ(screen().Playing(), TamponSon);
+}
+
+// Stopping silences what plays; stopping twice is harmless.
+TEST_F(SonTest, StopIsHarmlessWhenNothingPlays) {
+    JoueSon(42);
+    ArretSon();
+    ArretSon();
+    EXPECT_EQ(screen().SoundStops(), 2);
+    EXPECT_EQ(screen().Playing(), nullptr);
+}
+
+// The wait lasts exactly its delay, fractions included; zero or less returns at once.
+TEST_F(SonTest, WaitLastsItsDelay) {
+    for (double delai : {1.5, 0.2, 0.0, -1.0}) {
+        double debut = screen().Now();
+        Attente(delai);
+        EXPECT_NEAR(screen().Now() - debut, std::max(delai, 0.0), 1e-9);
+    }
+}
+
+// Centring a window wider than the screen gives it a negative left edge.
+TEST_F(SonTest, CentringAWideWindowGoesNegative) {
+    Fenetre& f = *FENETRE;
+    f.Design().border = FormBorder::None;
+    f.Design().clientWidth = 20000;
+    f.Design().clientHeight = 1000;
+    screen().screen = {15360, 11520};
+    CentreFeuille(f);
+    EXPECT_FLOAT_EQ(f.Left(), -2320);
+    EXPECT_FLOAT_EQ(f.Top(), 5260);
+}
+
+}  // namespace
