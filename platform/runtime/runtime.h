@@ -44,6 +44,8 @@ public:
 
     // The application's help file, as F1 and the help calls use it.
     std::string helpFile;
+    // The folder of the program itself, where its help file lies.
+    std::string programFolder = ".";
 
     // Lookups by name, for scripted input: "JEU" or "JEU.TirageLettre(3)".
     Form* FindForm(const std::string& name);

@@ -1,0 +1,9 @@
+// The computer's word lists in memory, filled from the eight word-list files at start-up.
+#pragma once
+
+#include <string>
+
+void InitDico();
+void ChargeDico(int L);
+bool MotDansDico(const std::string& Mot);
+void AjouteMotDico(const std::string& Mot);

@@ -1,0 +1,5 @@
+// The reflection chrono's two helpers of the start-up module: reset and stop.
+#pragma once
+
+void InitAiguille();
+void ArretMinuteur();
