@@ -10,7 +10,7 @@ PACKAGES=(
 )
 # Only needed to regenerate the committed resources (see tools/README.md).
 if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then
-  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji)
+  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji imagemagick xdotool)
 fi
 
 missing=()
