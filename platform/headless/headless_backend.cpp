@@ -59,11 +59,6 @@ std::optional<double> HeadlessBackend::NextScripted() const {
 
 // Targets are resolved when served, so a form rebuilt since the script was written is found again.
 std::optional<InputEvent> HeadlessBackend::NextInput() {
-    if (!ready_.empty()) {
-        InputEvent e = ready_.front();
-        ready_.erase(ready_.begin());
-        return e;
-    }
     while (!script_.empty() && script_.front().at <= now_) {
         Scripted s = script_.front();
         script_.erase(script_.begin());
@@ -95,7 +90,6 @@ void HeadlessBackend::Advance(double t) {
 
 void HeadlessBackend::WaitUntil(double deadline) {
     if (onIdle) onIdle();
-    if (!ready_.empty()) return;
     double next = std::min(deadline, NextScripted().value_or(Never));
     if (next == Never) throw Stall("the program waits with no timer running and no input left");
     Advance(next);

@@ -122,7 +122,6 @@ private:
 
     double now_ = 0;
     std::vector<Scripted> script_;
-    std::vector<InputEvent> ready_;
     std::map<std::string, Props> painted_;
     std::map<std::string, PaintedForm> windows_;
     std::vector<SoundPlayed> sounds_;
