@@ -25,3 +25,5 @@ void AffNiveau();
 
 // Whether the spelling checker lacks the word (mot_absent.cpp in dictionaries/).
 bool MotAbsent(const std::string& Mot);
+// Adds the word to the spelling checker; false when it could not, the player having been told.
+bool AjouteMotBase(const std::string& W);
