@@ -1,0 +1,152 @@
+// One form's top-level window: its frame, menu bar, client area and the widgets of its controls.
+#include "platform/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPainter>
+
+#include "platform/qt/look.h"
+
+namespace rt::qt {
+
+void ClientArea::Apply(const FormProps& p) {
+    back_ = ToColor(p.backColor);
+    picture_ = p.picture;
+    if (auto shape = ToCursor(p.pointer)) setCursor(*shape);
+    else unsetCursor();
+    update();
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    if (const QPixmap* picture = Picture(picture_)) painter.drawPixmap(0, 0, *picture);
+}
+
+WindowWidget::WindowWidget(InputQueue& queue, FormId form) : queue_(queue), form_(form), bar_(this), client_(*this) {
+    setProperty(FormProperty, QVariant::fromValue<qulonglong>(form));
+    bar_.hide();
+}
+
+int WindowWidget::BarHeight() const { return bar_.isHidden() ? 0 : bar_.sizeHint().height(); }
+
+void WindowWidget::Place(const QPoint& outer) {
+    placed_ = outer;
+    if (pos() != outer) move(outer);
+}
+
+void WindowWidget::Fit(const QSize& client, bool sizable) {
+    const QSize outer(client.width(), client.height() + BarHeight());
+    if (sizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(outer);
+    } else {
+        setFixedSize(outer);
+    }
+    client_.resize(client);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    queue_.PushForm(InputEvent::Type::Close, form_);
+}
+
+void WindowWidget::moveEvent(QMoveEvent*) {
+    if (pos() == placed_) return;
+    placed_ = pos();
+    InputEvent e;
+    e.type = InputEvent::Type::MoveWindow;
+    e.form = form_;
+    e.x = ToTwips(pos().x());
+    e.y = ToTwips(pos().y());
+    queue_.Push(std::move(e));
+}
+
+// A sizable window keeps its controls where they are; only the background grows.
+void WindowWidget::resizeEvent(QResizeEvent*) {
+    const int bar = BarHeight();
+    bar_.setGeometry(0, 0, width(), bar);
+    client_.move(0, bar);
+    client_.resize(std::max(client_.width(), width()), std::max(client_.height(), height() - bar));
+}
+
+FormWindow::FormWindow(Form& form, InputQueue& queue)
+    : form_(form),
+      queue_(queue),
+      window_(std::make_unique<WindowWidget>(queue, form.Id())),
+      menus_(window_->Bar(), queue) {}
+
+FormWindow::~FormWindow() {
+    entries_.clear();
+    while (!surfaces_.empty()) surfaces_.pop_back();
+}
+
+ControlSurface* FormWindow::SurfaceFor(ControlId id) {
+    auto it = entries_.find(id);
+    return it == entries_.end() ? nullptr : it->second.surface;
+}
+
+void FormWindow::ApplyFrame(const FormProps& p) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (p.border == FormBorder::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (p.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+        if (p.border == FormBorder::FixedSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    if (window_->windowFlags() != flags) window_->setWindowFlags(flags);
+}
+
+void FormWindow::Present() {
+    const FormProps& p = form_.Model();
+    if (shown_ && *shown_ == p) return;
+    const bool first = !shown_;
+    if (first) hasMenus_ = menus_.Build(form_);
+    window_->Bar().setVisible(hasMenus_);
+    if (first || shown_->border != p.border || shown_->controlBox != p.controlBox) ApplyFrame(p);
+    if (first || shown_->caption != p.caption) window_->setWindowTitle(ToText(p.caption));
+    if (first || shown_->icon != p.icon) {
+        if (const QPixmap* icon = Picture(p.icon)) window_->setWindowIcon(QIcon(*icon));
+    }
+    window_->Fit(QSize(Px(p.clientWidth), Px(p.clientHeight)), p.border == FormBorder::Sizable);
+    window_->Place(QPoint(Px(p.left), Px(p.top)));
+    window_->Client().setFont(ToFont(p.font));
+    window_->Client().Apply(p);
+    shown_ = p;
+}
+
+FormWindow::Entry& FormWindow::Ensure(const Control& c) {
+    auto it = entries_.find(c.Id());
+    if (it != entries_.end()) return it->second;
+    QWidget& parent = c.Container() ? Ensure(*c.Container()).surface->Widget() : window_->Client();
+    surfaces_.push_back(MakeSurface(c.Model(), parent, queue_, c.Id()));
+    return entries_.emplace(c.Id(), Entry{surfaces_.back().get(), std::nullopt}).first->second;
+}
+
+void FormWindow::PresentControl(const Control& c) {
+    if (c.Model().kind == Kind::Menu) {
+        hasMenus_ = menus_.Build(form_);
+        menus_.Present(c);
+        return;
+    }
+    Entry& entry = Ensure(c);
+    const Props& p = c.Model();
+    if (entry.shown && *entry.shown == p) return;
+    entry.surface->Apply(p, entry.shown ? &*entry.shown : nullptr);
+    entry.shown = p;
+}
+
+void FormWindow::Show() {
+    Present();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void FormWindow::Focus(const Control& c) {
+    if (ControlSurface* s = SurfaceFor(c.Id())) s->Widget().setFocus();
+}
+
+}  // namespace rt::qt

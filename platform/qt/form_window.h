@@ -1,0 +1,91 @@
+// One form's top-level window: its frame, menu bar, client area and the widgets of its controls.
+#pragma once
+
+#include <QMenuBar>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/qt/input_queue.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/surface.h"
+#include "platform/runtime/form.h"
+
+namespace rt::qt {
+
+// The form's background: its colour and picture, and its pointer for whatever lies on it.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget& parent) : QWidget(&parent) {}
+    void Apply(const FormProps& p);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor back_;
+    std::string picture_;
+};
+
+// The user's requests to close or move the window go to the runtime; the window never closes itself.
+class WindowWidget : public QWidget {
+public:
+    WindowWidget(InputQueue& queue, FormId form);
+    ClientArea& Client() { return client_; }
+    QMenuBar& Bar() { return bar_; }
+    // Places the window; the move this causes is ours, not the user's.
+    void Place(const QPoint& outer);
+    void Fit(const QSize& client, bool sizable);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int BarHeight() const;
+
+    InputQueue& queue_;
+    FormId form_;
+    QMenuBar bar_;
+    ClientArea client_;
+    QPoint placed_;
+};
+
+class FormWindow {
+public:
+    FormWindow(Form& form, InputQueue& queue);
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    void Present();
+    void PresentControl(const Control& c);
+    void Show();
+    void Hide() { window_->hide(); }
+    void Focus(const Control& c);
+    WindowWidget& Window() { return *window_; }
+    ControlSurface* SurfaceFor(ControlId id);
+
+private:
+    struct Entry {
+        ControlSurface* surface;
+        std::optional<Props> shown;
+    };
+    Entry& Ensure(const Control& c);
+    void ApplyFrame(const FormProps& p);
+
+    Form& form_;
+    InputQueue& queue_;
+    std::unique_ptr<WindowWidget> window_;
+    MenuBar menus_;
+    bool hasMenus_ = false;
+    // In creation order: containers before what they hold, so they are dropped after it.
+    std::vector<std::unique_ptr<ControlSurface>> surfaces_;
+    std::unordered_map<ControlId, Entry> entries_;
+    std::optional<FormProps> shown_;
+};
+
+}  // namespace rt::qt

@@ -1,0 +1,70 @@
+// The help viewer: a window of its own beside the game, reading the compiled help file's pages, contents and index.
+#pragma once
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "platform/chm/chm_file.h"
+#include "platform/runtime/backend.h"
+
+namespace rt::qt {
+
+// Pages, pictures and style sheets come out of the help file, so relative links inside it work.
+class HelpBrowser : public QTextBrowser {
+public:
+    void SetFile(const chm::ChmFile* file) { file_ = file; }
+    QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    const chm::ChmFile* file_ = nullptr;
+};
+
+class HelpViewer : public QWidget {
+public:
+    HelpViewer();
+    // Returns at once; a missing or damaged file is said in the window, never raised.
+    void Open(const HelpRequest& request);
+    QString PageText() const { return browser_.toPlainText(); }
+    QString Notice() const { return notice_.isVisible() ? notice_.text() : QString(); }
+
+private:
+    bool Load(const std::string& path);
+    void Run(const HelpRequest& request);
+    void ShowPage(const std::string& local);
+    void ShowFirstPage();
+    void FillContents();
+    void FillIndex();
+    void FilterIndex(const QString& filter);
+    void Search(const QString& query);
+    QString Title(const std::string& page) const;
+
+    std::unique_ptr<chm::ChmFile> file_;
+    std::string path_;
+    QHBoxLayout layout_{this};
+    QTabWidget tabs_;
+    QWidget reading_;
+    QVBoxLayout readingLayout_{&reading_};
+    QLabel notice_;
+    HelpBrowser browser_;
+    QTreeWidget contents_;
+    QWidget indexPage_;
+    QVBoxLayout indexLayout_{&indexPage_};
+    QLineEdit filter_;
+    QListWidget index_;
+    QWidget searchPage_;
+    QVBoxLayout searchLayout_{&searchPage_};
+    QLineEdit query_;
+    QPushButton searchButton_{"Rechercher"};
+    QListWidget results_;
+};
+
+}  // namespace rt::qt

@@ -1,0 +1,175 @@
+// The real backend: the runtime's forms, input, time, boxes, sound and help on Qt Widgets and Qt Multimedia.
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QUrl>
+#include <cmath>
+#include <thread>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/look.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/sound.h"
+
+namespace rt::qt {
+
+namespace {
+
+// processEvents costs about 2 µs and the computer's search yields tens of thousands of times:
+// Qt hears from the system every few milliseconds of wall time, which no player can tell apart.
+constexpr auto PumpEvery = std::chrono::milliseconds(3);
+
+FormId FormOf(const QObject* o) { return o ? o->property(FormProperty).toULongLong() : 0; }
+
+}  // namespace
+
+bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+        return QObject::eventFilter(watched, event);
+    InputEvent e;
+    e.type = InputEvent::Type::Key;
+    e.key = Key::F1;
+    if (QWidget* popup = QApplication::activePopupWidget(); FormOf(popup) != 0) {
+        e.form = FormOf(popup);
+        e.control = popup->property(MenuProperty).toULongLong();
+    } else {
+        e.form = FormOf(QApplication::activeWindow());
+    }
+    if (e.form == 0) return false;
+    queue_.Push(std::move(e));
+    return true;
+}
+
+QtBackend::QtBackend() : sound_(std::make_unique<SoundPlayer>()) {
+    qApp->installEventFilter(&keys_);
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+}
+
+QtBackend::~QtBackend() {
+    qApp->removeEventFilter(&keys_);
+    windows_.clear();
+}
+
+// ---- Time and input ----------------------------------------------------------
+
+double QtBackend::Now() { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+void QtBackend::Pump() {
+    QCoreApplication::processEvents();
+    nextPump_ = Clock::now() + PumpEvery;
+}
+
+std::optional<InputEvent> QtBackend::NextInput() {
+    if (queue_.Empty() && Clock::now() >= nextPump_) Pump();
+    return queue_.Pop();
+}
+
+// Blocks in the system's event wait; the single-shot timer only makes sure it wakes at the deadline.
+void QtBackend::WaitUntil(double deadline) {
+    Pump();
+    while (queue_.Empty()) {
+        const double left = deadline - Now();
+        if (left <= 0) break;
+        if (deadline != Never) wake_.start(static_cast<int>(std::ceil(std::min(left, 3600.0) * 1000)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    wake_.stop();
+    nextPump_ = Clock::now() + PumpEvery;
+}
+
+// Only what the runtime has already presented is painted first: the wait itself serves nothing.
+void QtBackend::SleepUntil(double t) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    std::this_thread::sleep_until(start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(t)));
+}
+
+// ---- Windows -----------------------------------------------------------------
+
+FormWindow* QtBackend::WindowOf(const Form& form) {
+    auto it = windows_.find(form.Id());
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void QtBackend::CreateWindow(Form& form) { windows_[form.Id()] = std::make_unique<FormWindow>(form, queue_); }
+
+void QtBackend::DestroyWindow(Form& form) { windows_.erase(form.Id()); }
+
+void QtBackend::ShowWindow(Form& form, bool) {
+    if (FormWindow* w = WindowOf(form)) w->Show();
+}
+
+void QtBackend::HideWindow(Form& form) {
+    if (FormWindow* w = WindowOf(form)) w->Hide();
+}
+
+void QtBackend::PresentForm(Form& form) {
+    if (FormWindow* w = WindowOf(form)) w->Present();
+}
+
+void QtBackend::PresentControl(Control& control) {
+    if (FormWindow* w = WindowOf(control.Owner())) w->PresentControl(control);
+}
+
+void QtBackend::SetFocus(Control& control) {
+    if (FormWindow* w = WindowOf(control.Owner())) w->Focus(control);
+}
+
+QWidget* QtBackend::WidgetFor(const Control& control) {
+    FormWindow* w = WindowOf(control.Owner());
+    ControlSurface* s = w ? w->SurfaceFor(control.Id()) : nullptr;
+    return s ? &s->Widget() : nullptr;
+}
+
+QString QtBackend::ShownText(const Control& control) {
+    FormWindow* w = WindowOf(control.Owner());
+    ControlSurface* s = w ? w->SurfaceFor(control.Id()) : nullptr;
+    return s ? s->Text() : QString();
+}
+
+// ---- Metrics -----------------------------------------------------------------
+
+Size QtBackend::MeasureText(const Font& font, const std::string& text, Twips wrapWidth) {
+    const QFontMetricsF metrics(ToFont(font));
+    constexpr qreal Huge = 1e6;
+    const bool wrap = wrapWidth > 0;
+    const QRectF box(0, 0, wrap ? wrapWidth / TwipsPerPixel : Huge, Huge);
+    const QRectF r = metrics.boundingRect(box, wrap ? Qt::TextWordWrap : 0, ToText(text));
+    const double height = std::max(r.height(), metrics.height());
+    return {ToTwips(std::ceil(r.width())), ToTwips(std::ceil(height))};
+}
+
+Size QtBackend::ScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect r = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return {ToTwips(r.width()), ToTwips(r.height())};
+}
+
+std::optional<int> QtBackend::DesktopCharHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    return static_cast<int>(std::lround(16.0 * screen->logicalDotsPerInch() / 96.0));
+}
+
+// ---- Sound, links, help ------------------------------------------------------
+
+void QtBackend::PlaySound(int, SoundBytes wave) { sound_->Play(std::move(wave)); }
+
+void QtBackend::StopSound() { sound_->Stop(); }
+
+void QtBackend::OpenUrl(const std::string& url) {
+    const QUrl link(QString::fromStdString(url));
+    if (link.scheme() == "http" || link.scheme() == "https") QDesktopServices::openUrl(link);
+}
+
+void QtBackend::OpenHelp(const HelpRequest& request) {
+    if (!help_) help_ = std::make_unique<HelpViewer>();
+    help_->Open(request);
+}
+
+}  // namespace rt::qt

@@ -1,0 +1,85 @@
+// The real backend: the runtime's forms, input, time, boxes, sound and help on Qt Widgets and Qt Multimedia.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/qt/input_queue.h"
+#include "platform/qt/message_boxes.h"
+#include "platform/runtime/backend.h"
+
+class QWidget;
+
+namespace rt::qt {
+
+class FormWindow;
+class HelpViewer;
+class SoundPlayer;
+
+// F1 belongs to the runtime: it names the active form, and the open menu when there is one.
+class HelpKeyFilter : public QObject {
+public:
+    explicit HelpKeyFilter(InputQueue& queue) : queue_(queue) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    InputQueue& queue_;
+};
+
+class QtBackend : public Backend {
+public:
+    // Needs the QApplication to exist already.
+    QtBackend();
+    ~QtBackend() override;
+
+    double Now() override;
+    void WaitUntil(double deadline) override;
+    std::optional<InputEvent> NextInput() override;
+    void SleepUntil(double t) override;
+
+    void CreateWindow(Form& form) override;
+    void DestroyWindow(Form& form) override;
+    void ShowWindow(Form& form, bool modal) override;
+    void HideWindow(Form& form) override;
+    void PresentForm(Form& form) override;
+    void PresentControl(Control& control) override;
+    void SetFocus(Control& control) override;
+
+    Size MeasureText(const Font& font, const std::string& text, Twips wrapWidth) override;
+    Size ScreenSize() override;
+    std::optional<int> DesktopCharHeight() override;
+
+    void OpenMessageBox(const MessageBoxRequest& box) override { boxes_.Open(box); }
+    void CloseMessageBox(int id) override { boxes_.Close(id); }
+    void PlaySound(int number, SoundBytes wave) override;
+    void StopSound() override;
+    void OpenUrl(const std::string& url) override;
+    void OpenHelp(const HelpRequest& request) override;
+
+    // For tests: what shows a control (null before it is first presented), and the help viewer once opened.
+    QWidget* WidgetFor(const Control& control);
+    QString ShownText(const Control& control);
+    HelpViewer* Help() { return help_.get(); }
+
+private:
+    FormWindow* WindowOf(const Form& form);
+    void Pump();
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point nextPump_ = start_;
+    InputQueue queue_;
+    HelpKeyFilter keys_{queue_};
+    MessageBoxes boxes_{queue_};
+    std::unordered_map<FormId, std::unique_ptr<FormWindow>> windows_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<HelpViewer> help_;
+    QTimer wake_;
+};
+
+}  // namespace rt::qt
