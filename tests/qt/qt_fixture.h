@@ -1,0 +1,24 @@
+// Test fixture: a fresh runtime on the Qt backend for each test, over the one QApplication of the run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/qt/qt_backend.h"
+#include "platform/runtime/runtime.h"
+
+class QtTest : public ::testing::Test {
+protected:
+    QtTest() {
+        auto backend = std::make_unique<rt::qt::QtBackend>();
+        backend_ = backend.get();
+        runtime_ = std::make_unique<rt::Runtime>(std::move(backend));
+    }
+
+    rt::qt::QtBackend& screen() { return *backend_; }
+
+private:
+    rt::qt::QtBackend* backend_;
+    std::unique_ptr<rt::Runtime> runtime_;
+};

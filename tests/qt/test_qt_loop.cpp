@@ -1,0 +1,122 @@
+// The loop's contract on the Qt backend: timers under a modal dialog and a blocking wait, repaint, close, boxes.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/runtime/control.h"
+#include "platform/runtime/form.h"
+#include "platform/runtime/timer.h"
+#include "services/attente.h"
+#include "tests/qt/qt_fixture.h"
+
+using namespace rt;
+
+namespace {
+
+class Principale : public Form {
+public:
+    Principale() : Form("Principale") {
+        Design().clientWidth = 3000;
+        Design().clientHeight = 2000;
+        Premier.Design().caption = "avant";
+        Second.Design().caption = "avant";
+        Second.Design().top = 600;
+        Tic.Tick = [this] { ++tics; };
+    }
+    void Form_Unload(bool& cancel) override {
+        ++closeRequests;
+        cancel = true;
+    }
+    Label Premier{*this, "Premier"};
+    Label Second{*this, "Second"};
+    Timer Tic{*this, "Tic", 50, true};
+    int tics = 0;
+    int closeRequests = 0;
+};
+
+// Closed by its own timer, as a scripted player would close it.
+class Dialogue : public Form {
+public:
+    Dialogue() : Form("Dialogue") {
+        Design().clientWidth = 1500;
+        Design().clientHeight = 1000;
+        Fin.Tick = [this] { Hide(); };
+    }
+    Timer Fin{*this, "Fin", 300, true};
+};
+
+FormRef<Principale> PRINCIPALE;
+FormRef<Dialogue> DIALOGUE;
+
+class QtLoopTest : public QtTest {};
+
+// The main form's timer keeps ticking while a modal dialog runs, and stays still during a blocking wait.
+TEST_F(QtLoopTest, TimerTicksUnderModalDialogButNotDuringAttente) {
+    PRINCIPALE->Show();
+    DoEvents();
+    PRINCIPALE->tics = 0;
+    DIALOGUE->ShowModal();
+    EXPECT_GE(PRINCIPALE->tics, 3);
+    EXPECT_FALSE(DIALOGUE->Visible());
+
+    PRINCIPALE->tics = 0;
+    Attente(0.3);
+    EXPECT_EQ(PRINCIPALE->tics, 0);
+    DoEvents();
+    EXPECT_EQ(PRINCIPALE->tics, 1) << "late ticks are not made up";
+}
+
+// Refresh puts one control on screen at once; another changed control waits for the next yield.
+TEST_F(QtLoopTest, RefreshPresentsOneControlAtOnce) {
+    PRINCIPALE->Show();
+    PRINCIPALE->Premier.SetCaption("un");
+    PRINCIPALE->Second.SetCaption("deux");
+    PRINCIPALE->Premier.Refresh();
+    EXPECT_EQ(screen().ShownText(PRINCIPALE->Premier), "un");
+    EXPECT_EQ(screen().ShownText(PRINCIPALE->Second), "avant");
+    DoEvents();
+    EXPECT_EQ(screen().ShownText(PRINCIPALE->Second), "deux");
+}
+
+// The window's close button asks the form; the window stays open until the game says otherwise.
+TEST_F(QtLoopTest, CloseButtonGoesToTheUnloadHandler) {
+    PRINCIPALE->Show();
+    DoEvents();
+    QWidget* window = screen().WidgetFor(PRINCIPALE->Premier)->window();
+    EXPECT_FALSE(window->close());
+    DoEvents();
+    EXPECT_EQ(PRINCIPALE->closeRequests, 1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+QMessageBox* OpenBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+    return nullptr;
+}
+
+// The player's answer, clicked in Qt's own box, comes back through MsgBox; CR LF breaks become plain ones.
+TEST_F(QtLoopTest, MessageBoxAnswerComesBackThroughMsgBox) {
+    struct Case {
+        Buttons buttons;
+        const char* click;
+        Answer expected;
+    };
+    for (const Case& c : {Case{Buttons::YesNo, "Oui", Answer::Yes}, Case{Buttons::YesNo, "Non", Answer::No},
+                          Case{Buttons::Ok, "OK", Answer::Ok}}) {
+        QString seen;
+        QTimer::singleShot(100, [&] {
+            QMessageBox* box = OpenBox();
+            ASSERT_NE(box, nullptr);
+            seen = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == c.click) b->click();
+        });
+        EXPECT_EQ(MsgBox("Quitter ?\r\nVraiment", c.buttons, Icon::Question, "FIN"), c.expected) << c.click;
+        EXPECT_EQ(seen, "Quitter ?\nVraiment");
+    }
+}
+
+}  // namespace
