@@ -1,8 +1,101 @@
-// Start-up: the program's entry point and its initialisation.
+// Start-up: the program's entry point, its initialisation, the display check and the loading screen.
 #include "services/demarrage.h"
 
-void Main() {}
-void InitProgramme() {}
-bool PetitesPolices() { return true; }
-void ControleAffichage() {}
-void OuvreChargement() {}
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/jeu.h"
+#include "platform/runtime/runtime.h"
+#include "services/aide.h"
+#include "services/chargement.h"
+#include "services/init.h"
+
+namespace {
+
+// As the program's version information spells it.
+constexpr const char* NomProduit = "PAROLIX XP";
+constexpr std::size_t LignesLisezmoi = 9;
+
+struct FermeFichier {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+[[noreturn]] void ArretDemarrage(const std::string& texte, const std::string& titre) {
+    rt::MsgBox(texte, rt::Buttons::Ok, rt::Icon::Exclamation, titre);
+    rt::End();
+}
+
+[[noreturn]] void ArretDisque() {
+    ArretDemarrage("Problème sur le disque dur. Le programme est arrété.", "ERREUR");
+}
+
+std::string LitFichier(const char* nom) {
+    errno = 0;
+    std::unique_ptr<std::FILE, FermeFichier> f(std::fopen(nom, "rb"));
+    if (!f && errno == ENOENT)
+        ArretDemarrage("Ce fichier est manquant; veuillez procéder à une ré-installation du programme.", nom);
+    if (!f) ArretDisque();
+    std::string octets;
+    char bloc[4096];
+    while (std::size_t lus = std::fread(bloc, 1, sizeof bloc, f.get())) octets.append(bloc, lus);
+    if (std::ferror(f.get())) ArretDisque();
+    return octets;
+}
+
+// CR LF, a lone CR or a lone LF ends a line; what follows the last line end is a line of its own.
+std::vector<std::string> PremieresLignes(const std::string& octets, std::size_t combien) {
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    while (lignes.size() < combien && debut < octets.size()) {
+        const std::size_t fin = std::min(octets.find_first_of("\r\n", debut), octets.size());
+        lignes.push_back(octets.substr(debut, fin - debut));
+        debut = fin + (octets.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    if (lignes.size() < combien) ArretDisque();
+    return lignes;
+}
+
+}  // namespace
+
+void Main() {
+    INIT.CompteMax = 50;
+    INIT.DureeChrono = 30;
+    INIT.Tour = 1;
+    InitProgramme();
+    JEU->FLASHEUR2.SetInterval(500);
+    ControleAffichage();
+    OuvreChargement();
+}
+
+void InitProgramme() {
+    INIT.CrLf = "\r\n";
+    INIT.CouleurConsonne = JEU->Consonne.ForeColor();
+    INIT.CouleurVoyelle = JEU->Voyelle.ForeColor();
+    INIT.CouleurMessage = JEU->MESSAGE.ForeColor();
+    const auto lignes = PremieresLignes(LitFichier("lisezmoi.txt"), LignesLisezmoi);
+    INIT.AdresseSite = lignes[6];
+}
+
+// No information about the desktop font counts as small fonts.
+bool PetitesPolices() {
+    const auto hauteur = rt::Runtime::Current().Screen().DesktopCharHeight();
+    return !hauteur || static_cast<std::int16_t>(*hauteur) <= 16;
+}
+
+void ControleAffichage() {
+    rt::Runtime& runtime = rt::Runtime::Current();
+    runtime.helpFile = runtime.programFolder + "/" + "aide.chm";
+    if (PetitesPolices()) return;
+    const std::string& CrLf = INIT.CrLf;
+    rt::MsgBox("Votre configuration Windows n'est pas correctement réglée pour le programme " + std::string(NomProduit) +
+                   CrLf + "En effet, les propriétés d'affichage du Bureau doivent utiliser les 'Petites Polices'." +
+                   CrLf + CrLf + "Veuillez choisir cette préférence dans vos paramètres d'affichage avancées de Windows.",
+               rt::Buttons::Ok, rt::Icon::Stop, "Paramètres du bureau Windows");
+    Chelp().Show(runtime.helpFile, "", 22);
+}
+
+void OuvreChargement() { Chargement->ShowModal(); }
