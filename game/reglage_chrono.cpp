@@ -1,0 +1,115 @@
+// The reflection-time dialog's design and handlers.
+#include "game/reglage_chrono.h"
+
+#include <string>
+
+#include "game/aiguille.h"
+#include "game/jeu.h"
+#include "platform/runtime/design.h"
+#include "services/attente.h"
+#include "services/init.h"
+
+using rt::MakeFont;
+
+namespace {
+
+constexpr rt::Colour Rouge = 0x0000FF;
+constexpr rt::Colour Jaune = 0x00FFFF;
+constexpr rt::Colour Blanc = 0xFFFFFF;
+constexpr rt::Colour Noir = 0x000000;
+constexpr float CentreX = 960;
+constexpr float CentreY = 1340;
+
+void Trait(rt::Control& ligne, float x1, float y1, float x2, float y2, rt::Colour couleur) {
+    rt::Props& p = ligne.Design();
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.borderColor = couleur;
+}
+
+void Bouton(rt::Control& bouton, float left, const char* texte) {
+    rt::Place(bouton, left, 3480, 855, 375);
+    bouton.Design().caption = texte;
+}
+
+}  // namespace
+
+RéglageChronoForm::RéglageChronoForm() : rt::Form("RéglageChrono") {
+    rt::FormProps& f = Design();
+    f.caption = "Temps de réflexion ";
+    f.clientWidth = 2910;
+    f.clientHeight = 3990;
+    f.border = rt::FormBorder::FixedSingle;
+    f.controlBox = false;
+    f.backColor = 0x404040;
+    f.font = MakeFont("MS Sans Serif", 8.25f, true);
+    f.helpContext = 290;
+    f.icon = "reglage";
+    DessineHorloge();
+    DessineReglage();
+    DessineCadre();
+    Régleur.Change = [this] { Régleur_Change(); };
+    OKréglage.Click = [this] { OKréglage_Click(); };
+    AnnuleRéglage.Click = [this] { AnnuleRéglage_Click(); };
+    AffRéglage.Click = [this] { AffRéglage_Click(); };
+}
+
+void RéglageChronoForm::DessineHorloge() {
+    rt::Place(Horloge, 480, 120, 1950, 2175);
+    Horloge.Design().picture = "horloge";
+    Horloge.Design().backColor = 0xC0C0C0;
+    Trait(Aiguille, CentreX, CentreY, CentreX, 840, Rouge);
+    Aiguille.Design().borderWidth = 2;
+}
+
+void RéglageChronoForm::DessineReglage() {
+    rt::Place(Régleur, 480, 2520, 1935, 255);
+    rt::Props& r = Régleur.Design();
+    r.min = 10;
+    r.max = 60;
+    r.value = 30;
+    r.smallChange = 1;
+    r.largeChange = 1;
+    // First in the tab order: the arrow keys move it as soon as the dialog opens.
+    Régleur.SetFocus();
+    rt::Place(AffRéglage, 480, 3000, 1935, 375);
+    rt::LabelLook(AffRéglage, Jaune, MakeFont("MS Sans Serif", 12, true), rt::Alignment::Center);
+    AffRéglage.Design().caption = "30 '";
+    AffRéglage.Design().border = rt::Border::FixedSingle;
+    Bouton(OKréglage, 480, "OK");
+    Bouton(AnnuleRéglage, 1560, "Annule");
+}
+
+void RéglageChronoForm::DessineCadre() {
+    Trait(Ligne1, 0, 0, 4485, 0, Noir);
+    Trait(Ligne2, 0, 3960, 2880, 3960, Blanc);
+    Trait(Ligne3, 0, 15, 0, 3960, Noir);
+    Trait(Ligne4, 2880, 0, 2880, 3960, Blanc);
+}
+
+// Runs again each time the dialog comes back to the front, so it always shows the stored time.
+void RéglageChronoForm::Form_Activate() {
+    CentreFeuille(*this);
+    Régleur.SetValue(INIT.DureeChrono);
+}
+
+void RéglageChronoForm::Régleur_Change() { AffRéglage.SetCaption(Nombre(Régleur.Value()) + " '"); }
+
+void RéglageChronoForm::OKréglage_Click() {
+    INIT.DureeChrono = static_cast<std::int16_t>(Régleur.Value());
+    JEU->AffMax.SetCaption(std::to_string(INIT.DureeChrono) + "'");
+    Aiguille.SetX1(CentreX);
+    Aiguille.SetY1(CentreY);
+    // No yield in the sweep: each position is painted straight away, so the hand visibly runs round.
+    for (int s = 0; s <= INIT.DureeChrono; ++s) {
+        PlaceAiguille(Aiguille, s);
+        Aiguille.Refresh();
+    }
+    rt::Unload(*this);
+}
+
+void RéglageChronoForm::AnnuleRéglage_Click() { rt::Unload(*this); }
+
+void RéglageChronoForm::AffRéglage_Click() { rt::Unload(*this); }
