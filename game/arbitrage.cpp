@@ -1,4 +1,64 @@
 // Judging the player's word against the spelling checker and the word list.
-#include "game/jeu.h"
+#include <algorithm>
+#include <cctype>
 
-void JeuForm::LitigeMot(std::string) {}
+#include "dictionaries/listes.h"
+#include "game/icones.h"
+#include "game/jeu.h"
+#include "game/jeu1.h"
+#include "platform/runtime/runtime.h"
+#include "services/attente.h"
+#include "services/init.h"
+#include "services/msg1.h"
+#include "services/son.h"
+
+namespace {
+
+constexpr rt::Colour Orange = 0x0080FF;
+
+std::string Question(const std::string& Mot) {
+    const std::string& n = INIT.CrLf;
+    return "Le mot ' " + Mot + " ' n'est pas reconnu " + n + "dans le dictionnaire de Par-Olix!" + n + n +
+           "Voulez-vous qu'il soit ajouté dans le dictionnaire ?";
+}
+
+// A failed add has already been told to the player by the database; the word stays accepted.
+void Accepte(const std::string& Mot, bool dansListe) {
+    JoueSon(32);
+    AjouteMotBase(Mot);
+    if (!dansListe) AjouteMotDico(Mot);
+}
+
+// The points go back and the computer plays the round in the player's place.
+void Refuse(const std::string& Mot) {
+    JoueSon(36);
+    AffMessage("Désolé, ce mot est donc refusé!", 16, Mot);
+    INIT.ScoreJoueur -= INIT.MaxJoueur;
+    JEU->figure(0).SetPicture(Icones->Icone(4).Picture());
+    JEU->Score(2).SetCaption(Nombre(INIT.ScoreJoueur));
+    INIT.MaxJoueur = 0;
+    JEU->MESSAGE.SetForeColor(Orange);
+    JEU->MESSAGE.SetCaption("ALORS, c'est moi qui joue !");
+    JEU->MESSAGE.Refresh();
+    Attente(1);
+    JoueAPlace();
+}
+
+}  // namespace
+
+// The database decides; the word list of the word's length only follows it.
+void JeuForm::LitigeMot(std::string Mot) {
+    std::transform(Mot.begin(), Mot.end(), Mot.begin(), [](unsigned char c) { return std::toupper(c); });
+    const bool absent = MotAbsent(Mot);
+    const bool dansListe = MotDansDico(Mot);
+    if (!absent) {
+        if (!dansListe) AjouteMotDico(Mot);
+        return;
+    }
+    JoueSon(41);
+    Attente(1.6);
+    if (rt::MsgBox(Question(Mot), rt::Buttons::YesNo, rt::Icon::Question, "ARBITRAGE") == rt::Answer::Yes)
+        Accepte(Mot, dansListe);
+    else
+        Refuse(Mot);
+}

@@ -1,0 +1,76 @@
+// The "how many letters?" dialog: its design, its opening and its count buttons.
+#include "game/combien.h"
+
+#include "game/jeu.h"
+#include "game/jeu1.h"
+#include "game/sablier.h"
+#include "platform/runtime/design.h"
+#include "services/attente.h"
+#include "services/init.h"
+
+namespace {
+
+constexpr rt::Colour Jaune = 0x00FFFF;
+constexpr rt::Colour Gris = 0x808080;
+constexpr rt::Colour Blanc = 0xFFFFFF;
+
+}  // namespace
+
+void TraitCadre(rt::Line& l, rt::Twips x1, rt::Twips y1, rt::Twips x2, rt::Twips y2, rt::Colour couleur, int epaisseur) {
+    rt::Props& p = l.Design();
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.borderColor = couleur;
+    p.borderWidth = epaisseur;
+}
+
+CombienForm::CombienForm() : rt::Form("COMBIEN") {
+    rt::FormProps& f = Design();
+    f.caption = "COMBIEN DE LETTRES ?";
+    f.clientWidth = 6405;
+    f.clientHeight = 2250;
+    f.border = rt::FormBorder::None;
+    f.controlBox = false;
+    f.backColor = 0x404040;
+    f.font = rt::MakeFont("MS Sans Serif", 8.25f, true);
+    f.helpContext = 250;
+
+    rt::Place(Etiquette1, 225, 360, 6045, 540);
+    rt::LabelLook(Etiquette1, Jaune, rt::MakeFont("Times New Roman", 24, true, true), rt::Alignment::Center);
+    Etiquette1.Design().caption = "Combien de lettres avez-vous ?";
+    Etiquette1.Design().autoSize = true;
+    rt::Place(ReponseNombre(0), 360, 1200, 855, 375);
+    ReponseNombre(0).Design().caption = "rien";
+    const rt::Twips gauches[] = {1305, 1920, 2520, 3120, 3720, 4320, 4920, 5520};
+    for (int i = 2; i <= 9; ++i) {
+        rt::Place(ReponseNombre(i), gauches[i - 2], 1185, 495, 375);
+        ReponseNombre(i).Design().caption = std::to_string(i);
+    }
+    ReponseNombre(0).SetFocus();
+    TraitCadre(Ligne1, 15, 0, 0, 2205, Gris, 2);
+    TraitCadre(Ligne2, 6585, 20, -15, 20, Gris, 2);
+    TraitCadre(Ligne3, 6630, 2220, 30, 2220, Blanc, 2);
+    TraitCadre(Ligne4, 6390, 0, 6390, 2205, Blanc, 2);
+
+    ReponseNombre.OnClick([this](int i) { ReponseNombre_Click(i); });
+}
+
+// The counts the player may still claim: above the computer's when it announced first.
+void CombienForm::Form_Activate() {
+    for (int i = 2; i <= 9; ++i) ReponseNombre(i).SetEnabled(!INIT.OrdiAnnonce || i > INIT.MaxOrdi);
+    PlaceDialogue(*this);
+    JEU->Flasheur.SetEnabled(false);
+    SablierAffiche();
+}
+
+void CombienForm::ReponseNombre_Click(int Index) {
+    // Answered: no tick may reach the time-out while the claim is being resolved.
+    JEU->Compteur.SetEnabled(false);
+    JEU->MESSAGE.SetForeColor(Jaune);
+    JEU->MESSAGE.SetCaption(Nombre(Index) + " Lettres");
+    Hide();
+    INIT.MaxJoueur = static_cast<std::int16_t>(Index);
+    OrdiJoue();
+}
