@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     // The game decides when it ends, through its own quit question, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     rt::Runtime runtime(std::make_unique<rt::qt::QtBackend>());
+    runtime.programFolder = QCoreApplication::applicationDirPath().toStdString();
     try {
         Main();
     } catch (const rt::ProgramEnd&) {
