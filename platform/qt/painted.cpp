@@ -27,6 +27,9 @@ QRect PaintedControl::Place() const {
 
 // Disabled painted controls keep their colours: the game draws with disabled labels.
 void PaintedControl::Apply(const Props& now, const Props* before) {
+    // A disabled label or image lets the mouse through to its container, which may want the moves.
+    const bool windowless = now.kind == Kind::Label || now.kind == Kind::Image;
+    if (windowless) setAttribute(Qt::WA_TransparentForMouseEvents, !now.enabled);
     p_ = now;
     text_ = ToText(now.caption);
     ApplyCommon(*this, now, before, Place(), false);
