@@ -9,9 +9,9 @@
 
 namespace {
 
-class BlocTest : public testkit::GameTest {
+class BlocNoteTest : public testkit::GameTest {
 protected:
-    BlocTest() { ShowGameWindow(); }
+    BlocNoteTest() { ShowGameWindow(); }
 
     // The notepad open and empty on a draw, as at the start of a reflection, but with the focus elsewhere.
     void Ouvre(const std::string& tirage) {
@@ -40,7 +40,7 @@ struct Frappe {
 };
 
 // Each case types a sequence and reads the letter line the player sees afterwards.
-TEST_F(BlocTest, TypingCrossesOffByTheTextsLastCharacter) {
+TEST_F(BlocNoteTest, TypingCrossesOffByTheTextsLastCharacter) {
     const std::vector<Frappe> cas = {
         {"no typing", "ARBRETOSU", {}, "A R B R E T O S U "},
         {"one r, the first R", "ARBRETOSU", {"r"}, "A   B R E T O S U "},
@@ -67,7 +67,7 @@ struct Bouton {
 };
 
 // Both buttons bring all nine letters back, put the focus in the pad and play sound 34; new line keeps the text.
-TEST_F(BlocTest, ButtonsRestoreTheLettersWithSoundAndFocus) {
+TEST_F(BlocNoteTest, ButtonsRestoreTheLettersWithSoundAndFocus) {
     for (const Bouton& b : {Bouton{"JEU.DBPush1", "rab\r\n"}, Bouton{"JEU.DBPush2", ""}}) {
         SCOPED_TRACE(b.chemin);
         Ouvre("ARBRETOSU");
@@ -85,7 +85,7 @@ TEST_F(BlocTest, ButtonsRestoreTheLettersWithSoundAndFocus) {
 }
 
 // The new line leaves the caret after the line break, ready for the next attempt.
-TEST_F(BlocTest, NewLineLeavesTheCaretAtTheEnd) {
+TEST_F(BlocNoteTest, NewLineLeavesTheCaretAtTheEnd) {
     Ouvre("ARBRETOSU");
     Tape({"r", "ra"});
     screen().Click("JEU.DBPush1", rt::Now() + 0.01);
