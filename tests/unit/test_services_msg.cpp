@@ -112,6 +112,14 @@ TEST_F(MsgTest, EnterPressesOk) {
     EXPECT_FALSE(screen().Window("MSG").visible);
 }
 
+// F1 on the message opens the help at the message window's topic.
+TEST_F(MsgTest, F1OpensItsHelpTopic) {
+    screen().Press("MSG", rt::Key::F1, 0.5);
+    Montre("texte");
+    ASSERT_EQ(screen().Helps().size(), 1u);
+    EXPECT_EQ(screen().Helps()[0].context, 280);
+}
+
 // A panel colour set by a caller stays for every later message.
 TEST_F(MsgTest, PanelColourIsKept) {
     MSG->FormeMes.SetFillColor(0x004000);
