@@ -2,6 +2,8 @@
 #include "services/chargement.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "dictionaries/listes.h"
 #include "game/icones.h"

@@ -1,6 +1,7 @@
 // Start-up: the program's entry point, its initialisation, the display check and the loading screen.
 #include "services/demarrage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
