@@ -1,13 +1,133 @@
 // Letter draw: the player's letters, the computer's, the slow-player watchdog and the hover colours.
-#include "game/jeu.h"
+#include <initializer_list>
+#include <string>
+#include <utility>
 
-void JeuForm::TirageConsonne() {}
-void JeuForm::TirageVoyelle() {}
-void JeuForm::OrdiTirage() {}
-void JeuForm::AffCompte() {}
-void JeuForm::Consonne_Click() {}
-void JeuForm::Voyelle_Click() {}
-void JeuForm::Consonne_MouseMove() {}
-void JeuForm::Voyelle_MouseMove() {}
-void JeuForm::ChronoTirage_Timer() {}
-void JeuForm::EFFET1_Timer() {}
+#include "game/icones.h"
+#include "game/jeu.h"
+#include "game/jeu1.h"
+#include "platform/runtime/runtime.h"
+#include "services/attente.h"
+#include "services/init.h"
+#include "services/son.h"
+
+namespace {
+
+constexpr rt::Colour Rouge = 0x0000FF;
+constexpr std::size_t LettresParManche = 9;
+// The watchdog acts at its fourth idle tick.
+constexpr int TicsDePatience = 3;
+
+// A pool is runs of one letter; a letter's chance is its share of the pool.
+std::string Reserve(std::initializer_list<std::pair<char, int>> series) {
+    std::string reserve;
+    for (auto [lettre, copies] : series) reserve.append(copies, lettre);
+    return reserve;
+}
+
+const std::string& Consonnes() {
+    static const std::string reserve =
+        Reserve({{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1},
+                 {'K', 1},  {'L', 20}, {'N', 20}, {'M', 11}, {'P', 10}, {'Q', 2},  {'R', 25},
+                 {'S', 25}, {'T', 25}, {'V', 4},  {'W', 1},  {'X', 1},  {'Z', 1}});
+    return reserve;
+}
+
+const std::string& Voyelles() {
+    static const std::string reserve = Reserve({{'A', 17}, {'E', 40}, {'I', 19}, {'O', 13}, {'U', 11}, {'Y', 1}});
+    return reserve;
+}
+
+void Visage(JeuForm& jeu, int cote, int icone) { jeu.figure(cote).SetPicture(Icones->Icone(icone).Picture()); }
+
+bool TirageComplet() { return INIT.Tirage.size() >= LettresParManche; }
+
+// One letter from the pool, spoken, counted, put on its tile; the ninth hands over to the reflection.
+void TireLettre(JeuForm& jeu, const std::string& reserve, std::int16_t& compteur) {
+    INIT.Compte = 0;
+    rt::Rnd().Seed(rt::Now());
+    const auto position = static_cast<std::size_t>(rt::Rnd().Next() * static_cast<double>(reserve.size()));
+    const char lettre = reserve[position];
+    JoueSon(static_cast<std::int16_t>(lettre - 64));
+    ++compteur;
+    jeu.AffCompte();
+    INIT.Tirage += lettre;
+    AffTirage();
+    if (!TirageComplet()) return;
+    jeu.Minuteur.SetEnabled(true);
+    Attente(1.5);
+    jeu.ChercheMot();
+}
+
+void LettreDuJoueur(JeuForm& jeu, void (JeuForm::*tirage)()) {
+    // The notice is up only while the watchdog draws for the player: his click comes too late for that letter.
+    if (jeu.MsgLong.Visible()) return;
+    jeu.Consonne.SetEnabled(false);
+    jeu.Voyelle.SetEnabled(false);
+    Visage(jeu, 0, 14);
+    (jeu.*tirage)();
+    if (!TirageComplet()) jeu.OrdiTirage();
+    Visage(jeu, 0, 2);
+    Attente(1);
+}
+
+void Survol(JeuForm& jeu, rt::Label& etiquette) {
+    etiquette.SetForeColor(Rouge);
+    jeu.EFFET1.SetEnabled(true);
+}
+
+}  // namespace
+
+void JeuForm::TirageConsonne() { TireLettre(*this, Consonnes(), INIT.NbConsonnes); }
+
+void JeuForm::TirageVoyelle() { TireLettre(*this, Voyelles(), INIT.NbVoyelles); }
+
+// The computer keeps the kinds balanced: a consonant on equal counts.
+void JeuForm::OrdiTirage() {
+    Attente(0.5);
+    Visage(*this, 1, 14);
+    if (INIT.NbConsonnes <= INIT.NbVoyelles)
+        TirageConsonne();
+    else
+        TirageVoyelle();
+    Visage(*this, 1, 2);
+    if (!TirageComplet()) {
+        Voyelle.SetEnabled(true);
+        Consonne.SetEnabled(true);
+    }
+    MsgLong.SetVisible(false);
+}
+
+void JeuForm::AffCompte() {
+    MESSAGE.SetForeColor(INIT.CouleurMessage);
+    MESSAGE.SetCaption(Nombre(INIT.NbConsonnes) + " CONSONNE(s)    /     " + Nombre(INIT.NbVoyelles) + " VOYELLE(s)");
+    MESSAGE.Refresh();
+}
+
+void JeuForm::Consonne_Click() { LettreDuJoueur(*this, &JeuForm::TirageConsonne); }
+
+void JeuForm::Voyelle_Click() { LettreDuJoueur(*this, &JeuForm::TirageVoyelle); }
+
+void JeuForm::Consonne_MouseMove() { Survol(*this, Consonne); }
+
+void JeuForm::Voyelle_MouseMove() { Survol(*this, Voyelle); }
+
+// Once nine letters are on the table the watchdog stops for good, whatever its count.
+void JeuForm::ChronoTirage_Timer() {
+    ++INIT.Compte;
+    if (TirageComplet()) {
+        ChronoTirage.SetEnabled(false);
+        return;
+    }
+    if (INIT.Compte <= TicsDePatience) return;
+    INIT.Compte = 0;
+    MsgLong.SetVisible(true);
+    MsgLong.Refresh();
+    OrdiTirage();
+}
+
+void JeuForm::EFFET1_Timer() {
+    Voyelle.SetForeColor(INIT.CouleurVoyelle);
+    Consonne.SetForeColor(INIT.CouleurConsonne);
+    EFFET1.SetEnabled(false);
+}
