@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ TEST_F(FenetreDicoTest, OuvreSurLePremierMot)
     EXPECT_EQ(Vu("AffMot"), "ABATTOIR");
     EXPECT_EQ(Vu("NbLettres"), " 8 LETTRES");
     EXPECT_EQ(Vu("KVR3"), " dictionnaire");
-    EXPECT_THAT(Vu("Explication"), ::testing::StartsWith("\r\n        Voici le contrôleur orthographique de Par-Olix.\r\n\r\nIl vérifie"));
+    EXPECT_THAT(Vu("Explication"),
+                ::testing::StartsWith("\r\n        Voici le contrôleur orthographique de Par-Olix.\r\n\r\nIl vérifie"));
     const auto& fenetre = screen().Window("Dictionnaire");
     EXPECT_EQ(fenetre.props.caption, "DICTIONNAIRE KVR");
     EXPECT_FLOAT_EQ(fenetre.props.left * 2 + Dictionnaire->Width(), screen().screen.width);
@@ -93,6 +95,9 @@ struct CasAbsent {
     const char* tape;
     const char* titre;  // the text box afterwards and the box's title
 };
+
+// Failure reports name the case rather than dump its bytes.
+void PrintTo(const CasAbsent& cas, std::ostream* sortie) { *sortie << cas.tape; }
 
 class ChercheAbsent : public FenetreDicoTest, public ::testing::WithParamInterface<CasAbsent> {};
 
@@ -245,10 +250,12 @@ struct CasParcours {
     const char* montre;
 };
 
-class Parcours : public FenetreDicoTest, public ::testing::WithParamInterface<CasParcours> {};
+void PrintTo(const CasParcours& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+class ParcoursFleches : public FenetreDicoTest, public ::testing::WithParamInterface<CasParcours> {};
 
 // The arrow bar moves through the table's order and stays on the first or last record at the ends.
-TEST_P(Parcours, SuitLesFleches)
+TEST_P(ParcoursFleches, SuitLesFleches)
 {
     Ouvre();
     double t = 1;
@@ -258,7 +265,7 @@ TEST_P(Parcours, SuitLesFleches)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fleches, Parcours,
+    Fleches, ParcoursFleches,
     ::testing::Values(CasParcours{"AvantLePremier", {"KVR3Precedent"}, "ABATTOIR"},
                       CasParcours{"Suivant", {"KVR3Suivant", "KVR3Suivant"}, "ABRI"},
                       CasParcours{"ApresLeDernier", {"KVR3Dernier", "KVR3Suivant"}, "ZEBU"},

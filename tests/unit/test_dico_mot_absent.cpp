@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,10 +104,13 @@ struct CasRecherche {
     const char* montre;  // the word shown afterwards, when found
 };
 
-class Recherche : public MotAbsentTest, public ::testing::WithParamInterface<CasRecherche> {};
+// Failure reports name the case rather than dump its bytes.
+void PrintTo(const CasRecherche& cas, std::ostream* sortie) { *sortie << cas.mot; }
+
+class RechercheLitterale : public MotAbsentTest, public ::testing::WithParamInterface<CasRecherche> {};
 
 // Whole words, any case, every character literal: apostrophes and pattern characters never widen a lookup.
-TEST_P(Recherche, MotEntierEtLitteral)
+TEST_P(RechercheLitterale, MotEntierEtLitteral)
 {
     Base(MotsLitteraux);
     EXPECT_EQ(MotAbsent(GetParam().mot), GetParam().absent) << GetParam().mot;
@@ -117,7 +121,7 @@ TEST_P(Recherche, MotEntierEtLitteral)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Mots, Recherche,
+    Mots, RechercheLitterale,
     ::testing::Values(CasRecherche{"maison", false, "MAISON"}, CasRecherche{"MAISONS", true, ""},
                       CasRecherche{"MAISO", true, ""}, CasRecherche{"L'EAU", false, "L'EAU"},
                       CasRecherche{"L'EA", true, ""}, CasRecherche{"A*B", false, "A*B"},
@@ -147,6 +151,8 @@ struct CasBaseIllisible {
     const char* cause;
 };
 
+void PrintTo(const CasBaseIllisible& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
 class BaseIllisible : public MotAbsentTest, public ::testing::WithParamInterface<CasBaseIllisible> {};
 
 // A lookup that cannot be made counts as absent only once the player has read why, at each lookup.
@@ -156,7 +162,8 @@ TEST_P(BaseIllisible, DitPourquoiPuisCompteAbsent)
     if (GetParam().lectureEnPanne) Panne(false, GetParam().lectureEnPanne, SQLITE_IOERR);
     EXPECT_TRUE(MotAbsent("MAISON"));
     EXPECT_TRUE(MotAbsent("MAISON"));
-    const auto message = AllOf(HasSubstr("« kvr.mdb »"), HasSubstr(GetParam().operation), HasSubstr(GetParam().cause));
+    const auto message =
+        AllOf(HasSubstr("« kvr.mdb »"), HasSubstr(GetParam().operation), HasSubstr(GetParam().cause));
     EXPECT_THAT(TextesDesBoites(), ElementsAre(message, message));
     for (const auto& b : screen().Boxes()) EXPECT_EQ(b.box.icon, rt::Icon::Stop);
     EXPECT_NE(Montre(), "MAISON");
@@ -195,6 +202,8 @@ struct CasEcritureRefusee {
     const char* bouton;
     const char* message;
 };
+
+void PrintTo(const CasEcritureRefusee& cas, std::ostream* sortie) { *sortie << cas.nom; }
 
 class EcritureRefusee : public MotAbsentTest, public ::testing::WithParamInterface<CasEcritureRefusee> {};
 
