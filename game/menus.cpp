@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "dictionaries/dictionnaire.h"
 #include "game/jeu.h"
 #include "game/jeu1.h"
 #include "game/reglage_chrono.h"
 #include "platform/runtime/runtime.h"
 #include "services/aide.h"
 #include "services/init.h"
+#include "services/msg.h"
 #include "services/msg1.h"
 #include "services/son.h"
 
@@ -59,9 +61,14 @@ void JeuForm::Chrono_Click() {
 // The clock face is disabled through a round, so this opens the dialog only between rounds.
 void JeuForm::Horloge_Click() { RéglageChrono->ShowModal(); }
 
-void JeuForm::TABLEAUX_Click() { AffMessage(INIT.Historique, 80, "RESULTATS"); }
+// The results stand out on green; every message after them keeps the blue panel.
+void JeuForm::TABLEAUX_Click() {
+    MSG->FormeMes.SetFillColor(0x004000);
+    AffMessage(INIT.Historique, 80, "RESULTATS");
+    MSG->FormeMes.SetFillColor(0xC00000);
+}
 
-void JeuForm::InfoDico_Click() {}
+void JeuForm::InfoDico_Click() { Dictionnaire->ShowModal(); }
 
 void JeuForm::ConnexionSite_Click() {
     JoueSon(38);
