@@ -108,11 +108,10 @@ void DictionnaireForm::DessineBas()
 // First, previous, the cursor's caption, next, last: 3855 twips in all.
 void DictionnaireForm::DessineBarre()
 {
-    const rt::Font police = MakeFont("MS Sans Serif", 9.75f, true);
     Bouton(KVR3Premier, 480, 4020, 345, 495, "|<", 9.75f);
     Bouton(KVR3Precedent, 825, 4020, 345, 495, "<", 9.75f);
     rt::Place(KVR3, 1170, 4020, 2475, 495);
-    rt::LabelLook(KVR3, 0x000000, police, Alignment::Center, false);
+    rt::LabelLook(KVR3, 0x000000, MakeFont("MS Sans Serif", 9.75f, true), Alignment::Center, false);
     KVR3.Design().caption = " dictionnaire";
     KVR3.Design().border = rt::Border::FixedSingle;
     Bouton(KVR3Suivant, 3645, 4020, 345, 495, ">", 9.75f);
