@@ -1,0 +1,68 @@
+// The real program on Qt's offscreen platform: start-up with the shipped data to the game window, then quit with Yes.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+
+#include "platform/runtime/runtime.h"
+#include "services/demarrage.h"
+#include "services/init.h"
+#include "tests/qt/qt_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProgrammeTest : public QtTest {
+protected:
+    ProgrammeTest() {
+        INIT = EtatInit{};
+        previous_ = fs::current_path();
+        char pattern[] = "/tmp/parolix-qt-XXXXXX";
+        folder_ = mkdtemp(pattern);
+        for (const auto& f : fs::directory_iterator(fs::path(PAROLIX_SOURCE_DIR) / "resources/data"))
+            fs::copy(f.path(), folder_ / f.path().filename());
+        fs::copy(fs::path(PAROLIX_BINARY_DIR) / "kvr.mdb", folder_ / "kvr.mdb");
+        fs::current_path(folder_);
+        rt::Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
+    }
+    ~ProgrammeTest() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+private:
+    fs::path previous_, folder_;
+};
+
+QWidget* WindowTitled(const QString& part) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().contains(part)) return w;
+    return nullptr;
+}
+
+// Closing the game window asks to quit; the player's Yes ends the program.
+TEST_F(ProgrammeTest, StartsToTheGameWindowAndQuitsOnYes) {
+    QString title;
+    bool asked = false;
+    QTimer player;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(WindowTitled("FIN"))) {
+            asked = box->text().contains("Voulez quitter PAR-OLIX ZEPHANE?");
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == "Oui") b->click();
+        } else if (QWidget* jeu = title.isEmpty() ? WindowTitled("niveau Expert") : nullptr) {
+            title = jeu->windowTitle();
+            jeu->close();
+        }
+    });
+    player.start(50);
+    EXPECT_THROW(Main(), rt::ProgramEnd);
+    EXPECT_EQ(title.toStdString(), "P A R - O L I X    Z E P H A N E    niveau Expert");
+    EXPECT_TRUE(asked);
+}
+
+}  // namespace
