@@ -1,6 +1,7 @@
 // The computer's word search over its word lists, one yield per candidate.
+#include "game/recherche.h"
+
 #include <string>
-#include <string_view>
 
 #include "game/icones.h"
 #include "game/jeu.h"
@@ -20,16 +21,6 @@ struct RechercheEnCours {
 };
 
 void Visage(JeuForm& jeu, int cote, int icone) { jeu.figure(cote).SetPicture(Icones->Icone(icone).Picture()); }
-
-// Each drawn letter serves once. A blank is never a drawn letter, so an entry shorter than its list is never played.
-bool PeutSeFormer(std::string_view candidat, std::string lettres) {
-    for (char c : candidat) {
-        const auto position = c == ' ' ? std::string::npos : lettres.find(c);
-        if (position == std::string::npos) return false;
-        lettres[position] = ' ';
-    }
-    return true;
-}
 
 void OuvreReflexion(JeuForm& jeu) {
     INIT.MotAnime = INIT.Tirage;
@@ -76,6 +67,16 @@ void ChercheLongueur(JeuForm& jeu, int L) {
 }
 
 }  // namespace
+
+// A blank is never a drawn letter, so an entry shorter than its list is never played.
+bool PeutSeFormer(std::string_view candidat, std::string lettres) {
+    for (char c : candidat) {
+        const auto position = c == ' ' ? std::string::npos : lettres.find(c);
+        if (position == std::string::npos) return false;
+        lettres[position] = ' ';
+    }
+    return true;
+}
 
 void JeuForm::ChercheMot() {
     RechercheEnCours enCours;
