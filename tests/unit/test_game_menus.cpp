@@ -1,49 +1,35 @@
 // Tests of the game window's menus: level, reflection time, results, word database, web, manual, About.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "dictionaries/dictionnaire.h"
 #include "game/jeu.h"
 #include "game/reglage_chrono.h"
 #include "services/init.h"
-#include "tests/testkit/partie.h"
+#include "tests/unit/test_game_regard.h"
 
 namespace {
 
 constexpr const char* Titre = "P A R - O L I X    Z E P H A N E    ";
 
-class MenusTest : public testkit::GameTest {
+class MenusTest : public regard::RegardTest {
 protected:
-    MenusTest() {
-        ShowGameWindow();
-        screen().onIdle = [this] {
-            while (!controles_.empty() && screen().Now() >= controles_.front().first) {
-                auto controle = std::move(controles_.front().second);
-                controles_.pop_front();
-                controle();
-            }
-        };
-    }
-
-    // Looks at the screen the first time the program waits at or after t, its handlers still running;
-    // stopping the run there instead would unwind them.
-    void A(double t, std::function<void()> controle) { controles_.emplace_back(t, std::move(controle)); }
-
     const rt::Props& Msg(const std::string& controle) { return screen().Painted("MSG." + controle); }
     std::vector<int> SonsDepuis(std::size_t n) {
         const std::vector<int> tous = screen().SoundNumbers();
         return {tous.begin() + static_cast<long>(n), tous.end()};
     }
-
-    void TearDown() override { EXPECT_TRUE(controles_.empty()) << "a look at the screen was never taken"; }
-
-private:
-    std::deque<std::pair<double, std::function<void()>>> controles_;
+    // A round under way: "Distribution" at 3 s, then the player asks for a consonant every two seconds
+    // from 4 s on (a click that finds the letters disabled is lost), skipping the seconds given.
+    void Manche(std::initializer_list<double> sauf) {
+        screen().Click("JEU.Début", 3);
+        for (double t = 4; t < 40; t += 2)
+            if (std::find(sauf.begin(), sauf.end(), t) == sauf.end()) screen().Click("JEU.Consonne", t);
+    }
 };
 
 // Each level played in turn: sound 38, the title ends with the level, and only its entry is checked.
@@ -94,30 +80,55 @@ TEST_F(MenusTest, ResultsThenAboutPanelColours) {
     EXPECT_EQ(screen().SoundNumbers(), std::vector<int>(4, 37)) << "the message window's own sound only";
 }
 
-// The clock face opens the dialog silently only while it is enabled; "Chronomètre" always, after sound 38.
+// "A propos de ..." answers before a round, during the draw and during the reflection.
+TEST_F(MenusTest, AboutInEveryPhase) {
+    const struct {
+        double t;
+        const char* phase;
+        std::function<bool()> enCours;
+    } cas[] = {{0.5, "before a round", [] { return INIT.Tirage.empty(); }},
+               {7, "during the draw", [] { return !INIT.Tirage.empty() && INIT.Tirage.size() < 9; }},
+               {31, "during the reflection", [] { return JEU->Minuteur.Enabled() && INIT.Secondes > 0; }}};
+    Manche({8, 32});
+    for (const auto& c : cas) {
+        screen().Click("JEU.VERSION", c.t);
+        A(c.t + 0.75, [this, &c] {
+            EXPECT_TRUE(c.enCours()) << c.phase;
+            EXPECT_TRUE(screen().Window("MSG").visible) << c.phase;
+            EXPECT_EQ(Msg("TitreMessage").caption, "A propos de PAR-OLIX ZEPHANE") << c.phase;
+            EXPECT_EQ(Msg("CONTENU").caption, "Version V 5.05\r\n\r\n") << c.phase;
+            EXPECT_EQ(Msg("IconMessage").picture, "msg_info") << c.phase;
+        });
+        screen().Click("MSG.LuMessage", c.t + 1);
+    }
+    RunUntil(33);
+}
+
+// The clock face opens the dialog silently between rounds and does nothing during one; "Chronomètre" always
+// opens it, after sound 38.
 TEST_F(MenusTest, ClockFaceAndChronoMenu) {
     const struct {
+        double t;
         const char* source;
-        bool horlogeActive;
         bool ouvre;
-        std::vector<int> sons;
-    } cas[] = {{"JEU.Horloge", true, true, {}},
-               {"JEU.Horloge", false, false, {}},
-               {"JEU.Chrono", false, true, {38}},
-               {"JEU.Chrono", true, true, {38}}};
-    double t = 1;
+        bool clic;  // sound 38 when the click is served
+    } cas[] = {{1, "JEU.Horloge", true, false},
+               {7, "JEU.Horloge", false, false},
+               {9, "JEU.Chrono", true, true},
+               {31, "JEU.Chrono", true, true}};
+    Manche({8, 10, 32});
     for (const auto& c : cas) {
-        JEU->Horloge.SetEnabled(c.horlogeActive);
-        const std::size_t avant = screen().SoundNumbers().size();
-        screen().Click(c.source, t);
-        screen().Click("RéglageChrono.AnnuleRéglage", t + 1);
-        A(t + 0.5, [this, c, avant] {
-            EXPECT_EQ(screen().Window("RéglageChrono").visible, c.ouvre) << c.source;
-            EXPECT_EQ(SonsDepuis(avant), c.sons) << c.source;
+        screen().Click(c.source, c.t);
+        A(c.t + 0.1, [this, &c] {
+            EXPECT_EQ(RéglageChrono.Loaded() && screen().Window("RéglageChrono").visible, c.ouvre) << c.source << c.t;
+            bool clic = false;
+            for (const auto& son : screen().Sounds()) clic |= son.number == 38 && son.time >= c.t && son.time < c.t + 0.1;
+            EXPECT_EQ(clic, c.clic) << c.source << c.t;
         });
-        RunUntil(t += 2);
-        EXPECT_FALSE(RéglageChrono.Loaded());
+        screen().Click("RéglageChrono.AnnuleRéglage", c.t + 1);
     }
+    RunUntil(33);
+    EXPECT_FALSE(RéglageChrono.Loaded());
 }
 
 // "Dico" opens the word-database window with no sound, on the last word the game looked up.
