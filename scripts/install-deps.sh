@@ -12,6 +12,10 @@ PACKAGES=(
 if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then
   PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji imagemagick xdotool)
 fi
+# Only needed for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.
+if [ "${PAROLIX_FUZZ:-0}" = 1 ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
