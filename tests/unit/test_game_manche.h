@@ -108,6 +108,10 @@ protected:
         for (const auto& l : screen().Transcript()) n += std::stod(l) > a && std::stod(l) < b;
         return n;
     }
+    // How many times the message window opened with this title from `depuis` on.
+    int Fenetres(const std::string& titre, std::size_t depuis) {
+        return static_cast<int>(Temps("MSG.TitreMessage caption=\"" + titre + "\"", depuis).size());
+    }
     std::size_t Marque() { return screen().Transcript().size(); }
     // The numbers of the sounds played from time t on.
     std::vector<int> SonsDepuis(double t) {

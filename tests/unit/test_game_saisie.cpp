@@ -29,9 +29,6 @@ protected:
         for (int i : tuiles) screen().Click("JEU.TirageLettre(" + std::to_string(i) + ")", t += 1);
         RunUntil(t + 0.5);
     }
-    int Fenetres(const std::string& titre, std::size_t depuis) {
-        return static_cast<int>(Temps("MSG.TitreMessage caption=\"" + titre + "\"", depuis).size());
-    }
 };
 
 // Placing letters shows the count; a blank tile takes the last letter back onto itself, showing the count before.
