@@ -1,8 +1,6 @@
 // Tests of the game window's menus: level, reflection time, results, word database, web, manual, About.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,13 +20,6 @@ protected:
     std::vector<int> SonsDepuis(std::size_t n) {
         const std::vector<int> tous = screen().SoundNumbers();
         return {tous.begin() + static_cast<long>(n), tous.end()};
-    }
-    // A round under way: "Distribution" at 3 s, then the player asks for a consonant every two seconds
-    // from 4 s on (a click that finds the letters disabled is lost), skipping the seconds given.
-    void Manche(std::initializer_list<double> sauf) {
-        screen().Click("JEU.Début", 3);
-        for (double t = 4; t < 40; t += 2)
-            if (std::find(sauf.begin(), sauf.end(), t) == sauf.end()) screen().Click("JEU.Consonne", t);
     }
 };
 

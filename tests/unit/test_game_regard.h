@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "tests/testkit/partie.h"
@@ -29,6 +31,14 @@ protected:
 
     // Runs the look the first time the program waits at or after t; looks are added in time order.
     void A(double t, std::function<void()> regard) { regards_.emplace_back(t, std::move(regard)); }
+
+    // A round under way: "Distribution" at 3 s, then the player asks for a consonant every two seconds
+    // from 4 s on (a click that finds the letters disabled is lost), skipping the seconds given.
+    void Manche(std::initializer_list<double> sauf) {
+        screen().Click("JEU.Début", 3);
+        for (double t = 4; t < 40; t += 2)
+            if (std::find(sauf.begin(), sauf.end(), t) == sauf.end()) screen().Click("JEU.Consonne", t);
+    }
 
 private:
     std::deque<std::pair<double, std::function<void()>>> regards_;

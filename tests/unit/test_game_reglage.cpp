@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,35 +10,15 @@
 #include "game/aiguille.h"
 #include "game/jeu.h"
 #include "game/reglage_chrono.h"
-#include "platform/runtime/timer.h"
 #include "services/init.h"
-#include "tests/testkit/partie.h"
+#include "tests/unit/test_game_regard.h"
 
 namespace {
 
 using Point = std::pair<double, double>;
 
-// A window that another part of the game could open over the dialog, closed by its one button.
-class DessusForm : public rt::Form {
-public:
-    DessusForm() : rt::Form("Dessus") {
-        Design().clientWidth = 1500;
-        Design().clientHeight = 900;
-        Ferme.Click = [this] { Hide(); };
-        Ouvre.Tick = [this] {
-            Ouvre.SetEnabled(false);
-            ShowModal();
-        };
-    }
-    rt::CommandButton Ferme{*this, "Ferme"};
-    rt::Timer Ouvre{*this, "Ouvre", 1000, false};
-};
-rt::FormRef<DessusForm> Dessus;
-
-class ReglageTest : public testkit::GameTest {
+class ReglageTest : public regard::RegardTest {
 protected:
-    ReglageTest() { ShowGameWindow(); }
-
     // Each case of a table plays in its own ten seconds: the menu opens the dialog at the start of them.
     double Cas(int n) {
         const double debut = 10.0 * n + 1;
@@ -68,8 +49,7 @@ TEST(Aiguille, PointsRoundTheDial) {
         int secondes;
         double x, y;
     } cas[] = {{0, 960, 820}, {10, 1410.33, 1080}, {15, 1480, 1340}, {30, 960, 1860}, {45, 440, 1340}, {60, 960, 820}};
-    rt::headless::HeadlessBackend* ecran = new rt::headless::HeadlessBackend;
-    rt::Runtime runtime{std::unique_ptr<rt::Backend>(ecran)};
+    rt::Runtime runtime{std::make_unique<rt::headless::HeadlessBackend>()};
     rt::Form forme("F");
     rt::Line aiguille(forme, "Aiguille");
     for (const auto& c : cas) {
@@ -83,19 +63,19 @@ TEST(Aiguille, PointsRoundTheDial) {
 TEST_F(ReglageTest, OpensWithTheStoredTime) {
     const std::pair<int, const char*> cas[] = {{30, "30 '"}, {45, " 45 '"}, {10, " 10 '"}};
     for (int n = 0; n < 3; ++n) {
-        auto [duree, attendu] = cas[n];
-        INIT.DureeChrono = static_cast<std::int16_t>(duree);
         const double t = Cas(n);
-        screen().Click("RéglageChrono.AnnuleRéglage", t + 2);
-        RunUntil(t + 1);
-        EXPECT_EQ(Affiche(), attendu) << duree;
-        EXPECT_EQ(screen().Painted("RéglageChrono.Régleur").value, duree);
-        const rt::headless::PaintedForm& w = screen().Window("RéglageChrono");
-        EXPECT_EQ(w.props.caption, "Temps de réflexion ");
-        EXPECT_FLOAT_EQ(w.props.left, (screen().screen.width - RéglageChrono->Width()) / 2);
-        RunUntil(t + 3);
-        EXPECT_FALSE(Ouvert());
+        A(t - 0.5, [n, &cas] { INIT.DureeChrono = static_cast<std::int16_t>(cas[n].first); });
+        A(t + 0.5, [this, n, &cas] {
+            EXPECT_EQ(Affiche(), cas[n].second);
+            EXPECT_EQ(screen().Painted("RéglageChrono.Régleur").value, cas[n].first);
+            const rt::headless::PaintedForm& w = screen().Window("RéglageChrono");
+            EXPECT_EQ(w.props.caption, "Temps de réflexion ");
+            EXPECT_FLOAT_EQ(w.props.left, (screen().screen.width - RéglageChrono->Width()) / 2);
+        });
+        screen().Click("RéglageChrono.AnnuleRéglage", t + 1);
     }
+    RunUntil(30);
+    EXPECT_FALSE(Ouvert());
 }
 
 // The scroll bar stays within 10 to 60 seconds and the label follows each move at once.
@@ -107,10 +87,13 @@ TEST_F(ReglageTest, ScrollBarBounds) {
     const double t = Cas(0);
     for (int n = 0; n < 5; ++n) {
         screen().Scroll("RéglageChrono.Régleur", cas[n].demande, t + n + 1);
-        RunUntil(t + n + 1.5);
-        EXPECT_EQ(screen().Painted("RéglageChrono.Régleur").value, cas[n].valeur) << cas[n].demande;
-        EXPECT_EQ(Affiche(), cas[n].affiche) << cas[n].demande;
+        A(t + n + 1.5, [this, &c = cas[n]] {
+            EXPECT_EQ(screen().Painted("RéglageChrono.Régleur").value, c.valeur) << c.demande;
+            EXPECT_EQ(Affiche(), c.affiche) << c.demande;
+        });
     }
+    screen().Click("RéglageChrono.AnnuleRéglage", t + 7);
+    RunUntil(t + 8);
 }
 
 // "OK" stores the time, writes it on the game's stopwatch and sweeps the hand from 0 to the new time.
@@ -149,37 +132,85 @@ TEST_F(ReglageTest, OkStoresAndSweeps) {
 TEST_F(ReglageTest, CancelForgetsTheMove) {
     const char* fermetures[] = {"RéglageChrono.AnnuleRéglage", "RéglageChrono.AffRéglage"};
     for (int n = 0; n < 2; ++n) {
+        const char* ferme = fermetures[n];
         const double t = Cas(2 * n);
         screen().Scroll("RéglageChrono.Régleur", 50, t + 1);
-        screen().Click(fermetures[n], t + 2);
-        RunUntil(t + 3);
-        EXPECT_FALSE(Ouvert()) << fermetures[n];
-        EXPECT_EQ(INIT.DureeChrono, 30) << fermetures[n];
-        EXPECT_EQ(screen().Painted("JEU.AffMax").caption, "30'") << fermetures[n];
+        screen().Click(ferme, t + 2);
+        A(t + 3, [this, ferme] {
+            EXPECT_FALSE(Ouvert()) << ferme;
+            EXPECT_EQ(INIT.DureeChrono, 30) << ferme;
+            EXPECT_EQ(screen().Painted("JEU.AffMax").caption, "30'") << ferme;
+        });
         const double u = Cas(2 * n + 1);
+        A(u + 1, [this, ferme] {
+            EXPECT_EQ(Affiche(), "30 '") << ferme;
+            EXPECT_EQ(screen().Painted("RéglageChrono.Régleur").value, 30) << ferme;
+        });
         screen().Click("RéglageChrono.AnnuleRéglage", u + 2);
-        RunUntil(u + 1);
-        EXPECT_EQ(Affiche(), "30 '") << fermetures[n];
-        EXPECT_EQ(screen().Painted("RéglageChrono.Régleur").value, 30) << fermetures[n];
-        RunUntil(u + 3);
     }
+    RunUntil(40);
+    EXPECT_FALSE(Ouvert());
 }
 
-// A window opened over the dialog and closed again brings the dialog's activation back: the stored time returns.
-TEST_F(ReglageTest, ActivationRunsAgainAfterAWindowOverIt) {
-    const double t = Cas(0);
-    Dessus->Ouvre.SetInterval(static_cast<int>((t + 2) * 1000));
-    Dessus->Ouvre.SetEnabled(true);
-    screen().Scroll("RéglageChrono.Régleur", 50, t + 1);
-    screen().Click("Dessus.Ferme", t + 3);
-    RunUntil(t + 2.5);
-    EXPECT_TRUE(screen().Window("Dessus").visible);
-    EXPECT_EQ(Affiche(), " 50 '");
-    RunUntil(t + 4);
-    EXPECT_FALSE(screen().Window("Dessus").visible);
-    EXPECT_TRUE(Ouvert());
-    EXPECT_EQ(Affiche(), " 30 '");
-    EXPECT_EQ(screen().Painted("RéglageChrono.Régleur").value, 30);
+// The claim dialog that opens over the dialog at the end of the reflection, once closed, brings the dialog's
+// activation back: the stored time replaces the move.
+TEST_F(ReglageTest, ClaimDialogOverItBringsActivationBack) {
+    Manche({});
+    screen().Click("JEU.Chrono", 42);
+    screen().Scroll("RéglageChrono.Régleur", 50, 42.5);
+    A(43, [this] { EXPECT_EQ(Affiche(), " 50 '"); });
+    A(45, [this] { EXPECT_TRUE(screen().Window("COMBIEN").visible); });
+    screen().Click("COMBIEN.ReponseNombre(0)", 46);
+    A(50, [this] {
+        EXPECT_FALSE(screen().Window("COMBIEN").visible);
+        EXPECT_TRUE(Ouvert());
+        EXPECT_EQ(Affiche(), " 30 '");
+        EXPECT_EQ(screen().Painted("RéglageChrono.Régleur").value, 30);
+    });
+    RunUntil(54);
 }
+
+struct NouveauTemps {
+    int duree;
+    bool finAuTicSuivant;  // below the 17 seconds counted: the reflection ends at the next tick
+};
+
+class ReglageEnCours : public ReglageTest, public ::testing::WithParamInterface<NouveauTemps> {};
+
+// "OK" during the reflection: the chrono's seconds, label and hand stay; its next tick uses the new time.
+TEST_P(ReglageEnCours, NewTimeTakesEffectAtTheNextTick) {
+    const NouveauTemps c = GetParam();
+    struct Chrono {
+        int secondes;
+        std::string affiche;
+        float x2, y2;
+    };
+    auto chrono = [this] {
+        const rt::Props& aiguille = screen().Painted("JEU.Aiguille");
+        return Chrono{INIT.Secondes, screen().Painted("JEU.AffSec").caption, aiguille.x2, aiguille.y2};
+    };
+    Chrono avant;
+    Manche({});
+    screen().Click("JEU.Chrono", 28);
+    screen().Scroll("RéglageChrono.Régleur", c.duree, 29);
+    A(29.9, [&] { avant = chrono(); });
+    screen().Click("RéglageChrono.OKréglage", 30);
+    A(30.1, [&] {
+        const Chrono apres = chrono();
+        EXPECT_EQ(apres.secondes, 17);
+        EXPECT_EQ(apres.secondes, avant.secondes);
+        EXPECT_EQ(apres.affiche, avant.affiche);
+        EXPECT_EQ(apres.x2, avant.x2);
+        EXPECT_EQ(apres.y2, avant.y2);
+        EXPECT_EQ(screen().Painted("JEU.AffMax").caption, std::to_string(c.duree) + "'");
+    });
+    RunUntil(50);
+    bool finie = false;
+    for (const auto& son : screen().Sounds()) finie |= son.number == 35 && son.time < 31;
+    EXPECT_EQ(finie, c.finAuTicSuivant);
+    EXPECT_EQ(screen().Painted("JEU.AffSec").caption, c.finAuTicSuivant ? " 17'" : " 37'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reglage, ReglageEnCours, ::testing::Values(NouveauTemps{10, true}, NouveauTemps{45, false}));
 
 }  // namespace
