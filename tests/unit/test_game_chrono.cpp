@@ -52,8 +52,7 @@ protected:
 
 class DureeTest : public ChronoTest, public ::testing::WithParamInterface<Reflexion> {};
 
-// Each second shows its count with one leading blank and clicks; the hand turns clockwise from the top;
-// the tick after the last second disables the notepad and rings, faces smiling and the bell shown.
+// The seconds and the hand up to the limit, then the next tick ends the reflection: notepad shut, sound 35, bell.
 TEST_P(DureeTest, CountsToTheLimitThenTimeIsUp) {
     const Reflexion& r = GetParam();
     const double t0 = 1.0;
@@ -99,8 +98,7 @@ public:
 
 rt::FormRef<Intrus> INTRUS;
 
-// A box kept open 40 s during the search holds the search past the limit: the ticks past it do nothing,
-// and time is up only at the first tick after the box has closed and the search has returned.
+// A box held open during the search keeps the time-up back until the first tick after the search has returned.
 TEST_F(ChronoTest, TimeUpWaitsForTheSearch) {
     INIT.Tirage = "ARBOUSTES";
     INIT.NbMots(2) = 3000;

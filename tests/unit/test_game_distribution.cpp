@@ -75,8 +75,7 @@ TEST_F(DistributionTest, FirstRoundStartsScoresAndLog) {
     }
 }
 
-// A later round: the chrono goes back to "0'" with its click cutting sound 32, the hand points up again,
-// the counts restart, the blinking caption is back and stays, and the watchdog starts from zero.
+// A later round resets the chrono (its click cutting sound 32), the counts, the blink and the watchdog.
 TEST_F(DistributionTest, LaterRoundResetsChronoCountsAndBlink) {
     JEU->AffSec.SetCaption(" 30'");
     JEU->Aiguille.SetX2(960);

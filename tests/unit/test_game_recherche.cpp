@@ -148,8 +148,7 @@ TEST_F(RechercheTest, ChronoAtTheLimitLeavesEveryLength) {
     }
 }
 
-// What the player finds when the search hands back: the reflection's status line, the notepad open with
-// the focus, the stopwatch picture, stern player and smiling computer, the draw closed, the bulb blinking.
+// What the player finds when the search returns: status line, notepad open with the focus, faces, draw shut, bulb on.
 TEST_F(RechercheTest, ReflectionSetUpAndEnd) {
     Remplit(UnMotParLongueur);
     JEU->MsgLong.SetVisible(true);
@@ -185,8 +184,7 @@ struct Changement {
 
 class ChangementTest : public RechercheTest, public ::testing::WithParamInterface<Changement> {};
 
-// A level changed during the search leaves the lengths scanned as they were; a reflection time changed
-// during it counts from the next candidate. The search is running all the while.
+// A level changed mid-search leaves the lengths as they were; a new reflection time counts from the next candidate.
 TEST_P(ChangementTest, ChangeDuringTheSearch) {
     const Changement& c = GetParam();
     Remplit(UnMotParLongueur);

@@ -43,8 +43,7 @@ protected:
     }
 };
 
-// One click's timeline: frozen 0.5 s, the computer's letter, frozen 1 s, then the labels again;
-// a click made in the first freeze is lost, one made in the last is served when the handler returns.
+// A click's timeline: the computer's letter after 0.5 s, labels back 1 s later; early clicks lost, late ones served.
 TEST_F(TirageTest, ClickTimelineLosesEarlyClickAndServesLateOne) {
     PremieresLettres();
     screen().recordTranscript = true;
@@ -80,7 +79,8 @@ TEST_F(TirageTest, ComputerBalancesConsonantsAndVowels) {
         std::int16_t consonnes, voyelles;
         std::string lettre;
     };
-    for (const Cas& c : {Cas{0, 0, "B"}, Cas{1, 0, "A"}, Cas{0, 1, "B"}, Cas{2, 2, "B"}, Cas{4, 3, "A"}, Cas{3, 4, "B"}}) {
+    const Cas cas[] = {{0, 0, "B"}, {1, 0, "A"}, {0, 1, "B"}, {2, 2, "B"}, {4, 3, "A"}, {3, 4, "B"}};
+    for (const Cas& c : cas) {
         INIT.Tirage.clear();
         INIT.NbConsonnes = c.consonnes;
         INIT.NbVoyelles = c.voyelles;
@@ -89,8 +89,7 @@ TEST_F(TirageTest, ComputerBalancesConsonantsAndVowels) {
     }
 }
 
-// A player who never clicks: the watchdog draws every letter at each fourth tick, from a consonant,
-// showing the notice each time; the ninth starts the reflection with the draw closed.
+// A player who never clicks gets all nine letters from the watchdog, one each fourth tick, five consonants first.
 TEST_F(TirageTest, IdlePlayerGetsFiveConsonantsAndFourVowelsFromTheWatchdog) {
     PremieresLettres();
     screen().recordTranscript = true;
@@ -120,8 +119,7 @@ struct Neuvieme {
 
 class NeuviemeLettreTest : public TirageTest, public ::testing::WithParamInterface<Neuvieme> {};
 
-// The ninth letter, the player's or the computer's, starts the chrono and, 1.5 s later, the search;
-// nothing is drawn after it, and the draw stays closed once the search has returned.
+// The ninth letter, either side's, is the last: the chrono starts, the search 1.5 s later, the draw stays shut.
 TEST_P(NeuviemeLettreTest, NinthLetterStartsTheReflection) {
     PremieresLettres();
     Distribution(1.0);
@@ -166,8 +164,7 @@ TEST_F(TirageTest, WatchdogNeverDrawsATenthLetter) {
     EXPECT_TRUE(LettresEntendues().empty());
 }
 
-// Many draws with the real generator, re-seeded from the clock each time, follow the pools' weights
-// (chi-square under the 0.1 % critical value).
+// Many draws with the real generator, re-seeded from the clock each time, follow the pools' weights (chi-square).
 TEST_F(TirageTest, DrawsFollowThePoolWeights) {
     struct Reserve {
         void (JeuForm::*tire)();
@@ -203,8 +200,7 @@ TEST_F(TirageTest, DrawsFollowThePoolWeights) {
     }
 }
 
-// The generator is re-seeded from the clock before each letter: the same moment gives the same letter,
-// whatever was drawn from the generator in between.
+// Re-seeding from the clock before each letter: the same moment gives the same letter, whatever was drawn in between.
 TEST_F(TirageTest, SameMomentSameLetter) {
     for (double t : {12.25, 77.5, 1234.125}) {
         std::string lettres;
