@@ -13,7 +13,6 @@
 namespace {
 
 using manche::Jaune;
-using manche::Orange;
 using rt::headless::StopRun;
 
 class AnnoncesTest : public manche::MancheTest {

@@ -11,7 +11,6 @@
 
 namespace {
 
-using manche::Orange;
 
 class ArbitrageTest : public manche::MancheTest {
 protected:

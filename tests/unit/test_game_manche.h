@@ -16,7 +16,6 @@
 namespace manche {
 
 constexpr rt::Colour Jaune = 0x00FFFF;
-constexpr rt::Colour Orange = 0x0080FF;
 
 class MancheTest : public testkit::GameTest {
 protected:

@@ -11,7 +11,6 @@
 
 namespace {
 
-using manche::Orange;
 
 class SaisieTest : public manche::MancheTest {
 protected:
