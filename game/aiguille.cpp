@@ -10,7 +10,7 @@ constexpr double CentreX = 960;
 constexpr double CentreY = 1340;
 constexpr double Rayon = 520;
 
-// Four decimals, ties to even, as the original rounding did; the dial's pixels depend on it.
+// Four decimals, ties to even: the dial's pixels depend on it.
 double Arrondi4(double x) { return std::nearbyint(x * 10000.0) / 10000.0; }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The reflection chrono: the stopwatch's hand and seconds, and the end of the reflection.
 #include "game/chrono.h"
 
-#include <cmath>
-
+#include "game/aiguille.h"
 #include "game/icones.h"
 #include "game/jeu.h"
 #include "game/jeu1.h"
@@ -13,19 +12,8 @@
 
 namespace {
 
-constexpr float AxeX = 960;
-constexpr float AxeY = 1340;
-constexpr float Rayon = 520;
-// The stopwatch has always turned with pi to four decimals and the angle rounded the same way.
-constexpr double Pi = 3.1416;
-
-double QuatreDecimales(double x) { return std::round(x * 10000) / 10000; }
-
-// Zero seconds points up; the y axis points down, so the hand turns clockwise.
-void PlaceAiguille(JeuForm& jeu, int secondes) {
-    const double angle = QuatreDecimales(Pi / 180 * ((secondes - 15) * 6));
-    jeu.Aiguille.SetX2(static_cast<float>(AxeX + Rayon * std::cos(angle)));
-    jeu.Aiguille.SetY2(static_cast<float>(AxeY + Rayon * std::sin(angle)));
+void MontreAiguille(JeuForm& jeu, int secondes) {
+    PlaceAiguille(jeu.Aiguille, secondes);
     jeu.Aiguille.Refresh();
 }
 
@@ -45,10 +33,10 @@ void TempsEcoule(JeuForm& jeu) {
 
 void InitAiguille() {
     JEU->AffSec.SetCaption("0'");
-    JEU->Aiguille.SetX1(AxeX);
-    JEU->Aiguille.SetY1(AxeY);
+    JEU->Aiguille.SetX1(960);
+    JEU->Aiguille.SetY1(1340);
     INIT.Secondes = 0;
-    PlaceAiguille(*JEU, 0);
+    MontreAiguille(*JEU, 0);
 }
 
 void ArretMinuteur() { JEU->Minuteur.SetEnabled(false); }
@@ -58,7 +46,7 @@ void JeuForm::Minuteur_Timer() {
     rt::DoEvents();
     if (INIT.Secondes <= INIT.DureeChrono) ++INIT.Secondes;
     if (INIT.Secondes <= INIT.DureeChrono) {
-        PlaceAiguille(*this, INIT.Secondes);
+        MontreAiguille(*this, INIT.Secondes);
         AffSec.SetCaption(Nombre(INIT.Secondes) + "'");
         rt::DoEvents();
     } else if (!INIT.RechercheEnCours) {
