@@ -7,17 +7,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace fuzz {
 
-// One private folder per fuzzing process, made once; parallel jobs never share a file.
+inline std::filesystem::path& Dossier() {
+    static std::filesystem::path dossier;
+    return dossier;
+}
+
+// One private folder per fuzzing process, made once and gone at exit; parallel jobs never share a file.
 inline const std::filesystem::path& DossierTemporaire() {
-    static const std::filesystem::path dossier = [] {
+    if (Dossier().empty()) {
         std::string modele = (std::filesystem::temp_directory_path() / "parolix-fuzz-XXXXXX").string();
         if (!mkdtemp(modele.data())) std::abort();
-        return std::filesystem::path(modele);
-    }();
-    return dossier;
+        Dossier() = modele;
+        std::atexit([] {
+            std::error_code ignore;
+            std::filesystem::remove_all(Dossier(), ignore);
+        });
+    }
+    return Dossier();
 }
 
 // Replaces the file's whole content with the input; a failed write would fuzz nothing, so it stops the run.
