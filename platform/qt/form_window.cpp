@@ -1,6 +1,10 @@
 // One form's top-level window: its frame, menu bar, client area and the widgets of its controls.
 #include "platform/qt/form_window.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
@@ -134,15 +138,29 @@ void FormWindow::PresentControl(const Control& c) {
     Entry& entry = Ensure(c);
     const Props& p = c.Model();
     if (entry.shown && *entry.shown == p) return;
+    QWidget& widget = entry.surface->Widget();
+    const QRect before(widget.mapTo(window_.get(), QPoint(0, 0)), widget.size());
     entry.surface->Apply(p, entry.shown ? &*entry.shown : nullptr);
     entry.shown = p;
+    stale_ += before;
+    stale_ += QRect(widget.mapTo(window_.get(), QPoint(0, 0)), widget.size());
 }
 
+void FormWindow::Draw() {
+    if (!stale_.isEmpty() && window_->isVisible()) window_->repaint(stale_);
+    stale_ = QRegion();
+}
+
+// A shown window is on screen before the program goes on, so what it paints next is seen.
 void FormWindow::Show() {
     Present();
     window_->show();
     window_->raise();
     window_->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window_->windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 void FormWindow::Focus(const Control& c) {

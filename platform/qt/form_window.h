@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -63,6 +64,8 @@ public:
 
     void Present();
     void PresentControl(const Control& c);
+    // Paints now what was presented since the last draw.
+    void Draw();
     void Show();
     void Hide() { window_->hide(); }
     void Focus(const Control& c);
@@ -86,6 +89,7 @@ private:
     std::vector<std::unique_ptr<ControlSurface>> surfaces_;
     std::unordered_map<ControlId, Entry> entries_;
     std::optional<FormProps> shown_;
+    QRegion stale_;
 };
 
 }  // namespace rt::qt

@@ -85,7 +85,7 @@ void QtBackend::WaitUntil(double deadline) {
 
 // Only what the runtime has already presented is painted first: the wait itself serves nothing.
 void QtBackend::SleepUntil(double t) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    Flush();
     std::this_thread::sleep_until(start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(t)));
 }
 
@@ -114,6 +114,11 @@ void QtBackend::PresentForm(Form& form) {
 
 void QtBackend::PresentControl(Control& control) {
     if (FormWindow* w = WindowOf(control.Owner())) w->PresentControl(control);
+}
+
+// Paints at once, serving no input and no timer.
+void QtBackend::Flush() {
+    for (auto& [id, window] : windows_) window->Draw();
 }
 
 void QtBackend::SetFocus(Control& control) {

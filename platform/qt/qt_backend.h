@@ -48,6 +48,7 @@ public:
     void HideWindow(Form& form) override;
     void PresentForm(Form& form) override;
     void PresentControl(Control& control) override;
+    void Flush() override;
     void SetFocus(Control& control) override;
 
     Size MeasureText(const Font& font, const std::string& text, Twips wrapWidth) override;

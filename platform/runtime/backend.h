@@ -60,6 +60,8 @@ public:
     virtual void PresentForm(Form& form) = 0;
     // Puts one control's current properties on screen.
     virtual void PresentControl(Control& control) = 0;
+    // Draws what was presented on the screen now, without serving anything: a Refresh is seen at once.
+    virtual void Flush() {}
     virtual void SetFocus(Control& control) = 0;
 
     // Text metrics: the size of text in a font; wrapWidth > 0 wraps between words at that width.

@@ -94,7 +94,7 @@ void Control::SetValue(int v) {
     if (Change) Change();
 }
 
-void Control::Refresh() { Runtime::Current().Present(*this); }
+void Control::Refresh() { Runtime::Current().Refresh(*this); }
 
 void Control::SetFocus() {
     owner_.SetFocused(this);

@@ -82,11 +82,7 @@ void Form::Hide() {
     if (visible_) Runtime::Current().Hidden(*this);
 }
 
-void Form::Refresh() {
-    Runtime& rt = Runtime::Current();
-    rt.Present(*this);
-    for (Control* c : controls_) rt.Present(*c);
-}
+void Form::Refresh() { Runtime::Current().Refresh(*this); }
 
 bool Unload(Form& form) {
     bool cancel = false;

@@ -94,7 +94,8 @@ void Runtime::Loaded(Form& form) {
 
 void Runtime::Shown(Form& form, bool modal) {
     form.SetVisibleFlag(true);
-    form.Refresh();
+    Present(form);
+    for (Control* c : form.Controls()) Present(*c);
     backend_->ShowWindow(form, modal);
     std::erase(zorder_, &form);
     zorder_.push_back(&form);
@@ -143,6 +144,17 @@ void Runtime::Present(Form& f) {
     if (f.Unloaded()) return;
     backend_->PresentForm(f);
     f.MarkPropsPresented();
+}
+
+void Runtime::Refresh(Control& c) {
+    Present(c);
+    backend_->Flush();
+}
+
+void Runtime::Refresh(Form& f) {
+    Present(f);
+    for (Control* c : f.Controls()) Present(*c);
+    backend_->Flush();
 }
 
 void Runtime::PresentDirty() {

@@ -66,6 +66,9 @@ public:
     void Unloading(Form& form);
     void Present(Control& c);
     void Present(Form& f);
+    // Presents and draws at once, whatever else waits.
+    void Refresh(Control& c);
+    void Refresh(Form& f);
 
 private:
     bool Iterate();
