@@ -9,16 +9,17 @@
 #include "services/attente.h"
 #include "services/init.h"
 #include "services/son.h"
+#include "services/couleurs.h"
 
 using dico::Deplacement;
 using dico::Operation;
 using rt::Alignment;
 using rt::MakeFont;
 
-namespace {
+using couleur::Argent;
+using couleur::RougeFonce;
 
-constexpr rt::Colour Argent = 0xC0C0C0;
-constexpr rt::Colour RougeFonce = 0x0000C0;
+namespace {
 constexpr int ContexteAide = 8;
 
 // a-z and the small accented letters of Latin-1 (UTF-8 C3 A0..BE, but the division sign).

@@ -8,11 +8,12 @@
 #include "services/attente.h"
 #include "services/init.h"
 #include "services/son.h"
+#include "services/couleurs.h"
+
+using couleur::Jaune;
+using couleur::Orange;
 
 namespace {
-
-constexpr rt::Colour Jaune = 0x00FFFF;
-constexpr rt::Colour Orange = 0x0080FF;
 
 template <class Ref>
 void CacheSiAffiche(Ref& dialogue) {

@@ -11,10 +11,11 @@
 #include "services/init.h"
 #include "services/msg1.h"
 #include "services/son.h"
+#include "services/couleurs.h"
+
+using couleur::Orange;
 
 namespace {
-
-constexpr rt::Colour Orange = 0x0080FF;
 
 std::string Question(const std::string& Mot) {
     const std::string& n = INIT.CrLf;

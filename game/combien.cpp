@@ -7,14 +7,11 @@
 #include "platform/runtime/design.h"
 #include "services/attente.h"
 #include "services/init.h"
+#include "services/couleurs.h"
 
-namespace {
-
-constexpr rt::Colour Jaune = 0x00FFFF;
-constexpr rt::Colour Gris = 0x808080;
-constexpr rt::Colour Blanc = 0xFFFFFF;
-
-}  // namespace
+using couleur::Jaune;
+using couleur::Gris;
+using couleur::Blanc;
 
 void TraitCadre(rt::Line& l, rt::Twips x1, rt::Twips y1, rt::Twips x2, rt::Twips y2, rt::Colour couleur, int epaisseur) {
     rt::Props& p = l.Design();

@@ -5,10 +5,11 @@
 #include "game/jeu1.h"
 #include "services/init.h"
 #include "services/son.h"
+#include "services/couleurs.h"
+
+using couleur::Orange;
 
 namespace {
-
-constexpr rt::Colour Orange = 0x0080FF;
 
 // The log starts afresh with each game, under the two players' names.
 void NouvellePartie(JeuForm& jeu) {

@@ -8,18 +8,19 @@
 #include "platform/runtime/design.h"
 #include "platform/runtime/runtime.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 
 using rt::Alignment;
 using rt::MakeFont;
 using rt::MousePointer;
 
-namespace {
+using couleur::Rouge;
+using couleur::Bleu;
+using couleur::Noir;
+using couleur::Blanc;
+using couleur::BleuPale;
 
-constexpr rt::Colour Rouge = 0x0000FF;
-constexpr rt::Colour Bleu = 0xFF0000;
-constexpr rt::Colour Noir = 0x000000;
-constexpr rt::Colour Blanc = 0xFFFFFF;
-constexpr rt::Colour BleuPale = 0xFFC0C0;
+namespace {
 
 void TitreLabel(rt::Control& c, float left, float top, float width, float height, const char* texte,
                 Alignment align) {

@@ -8,12 +8,13 @@
 #include "platform/runtime/design.h"
 #include "services/attente.h"
 #include "services/init.h"
+#include "services/couleurs.h"
+
+using couleur::Jaune;
+using couleur::Gris;
+using couleur::Blanc;
 
 namespace {
-
-constexpr rt::Colour Jaune = 0x00FFFF;
-constexpr rt::Colour Gris = 0x808080;
-constexpr rt::Colour Blanc = 0xFFFFFF;
 
 void Bouton(rt::Control& c, rt::Twips left, rt::Twips width, const char* texte) {
     rt::Place(c, left, 960, width, 495);

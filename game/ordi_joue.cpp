@@ -7,10 +7,11 @@
 #include "services/attente.h"
 #include "services/init.h"
 #include "services/son.h"
+#include "services/couleurs.h"
+
+using couleur::Jaune;
 
 namespace {
-
-constexpr rt::Colour Jaune = 0x00FFFF;
 
 void Icone(rt::Control& c, int n) { c.SetPicture(Icones->Icone(n).Picture()); }
 

@@ -8,15 +8,16 @@
 #include "platform/runtime/design.h"
 #include "services/attente.h"
 #include "services/init.h"
+#include "services/couleurs.h"
 
 using rt::MakeFont;
 
-namespace {
+using couleur::Rouge;
+using couleur::Jaune;
+using couleur::Blanc;
+using couleur::Noir;
 
-constexpr rt::Colour Rouge = 0x0000FF;
-constexpr rt::Colour Jaune = 0x00FFFF;
-constexpr rt::Colour Blanc = 0xFFFFFF;
-constexpr rt::Colour Noir = 0x000000;
+namespace {
 constexpr float CentreX = 960;
 constexpr float CentreY = 1340;
 

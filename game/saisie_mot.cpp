@@ -8,12 +8,13 @@
 #include "services/init.h"
 #include "services/msg1.h"
 #include "services/son.h"
+#include "services/couleurs.h"
+
+using couleur::Orange;
+using couleur::Rouge;
+using couleur::Noir;
 
 namespace {
-
-constexpr rt::Colour Orange = 0x0080FF;
-constexpr rt::Colour Rouge = 0x0000FF;
-constexpr rt::Colour Noir = 0x000000;
 
 void Progression(int placees) {
     JEU->MESSAGE.SetCaption(" -> " + Nombre(placees) + " Lettres sur " + Nombre(INIT.MaxJoueur));

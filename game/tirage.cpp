@@ -10,10 +10,11 @@
 #include "services/attente.h"
 #include "services/init.h"
 #include "services/son.h"
+#include "services/couleurs.h"
+
+using couleur::Rouge;
 
 namespace {
-
-constexpr rt::Colour Rouge = 0x0000FF;
 constexpr std::size_t LettresParManche = 9;
 // The watchdog acts at its fourth idle tick.
 constexpr int TicsDePatience = 3;

@@ -2,15 +2,16 @@
 #include "services/msg.h"
 
 #include "platform/runtime/design.h"
+#include "services/couleurs.h"
+
+using couleur::GrisFonce;
+using couleur::Gris;
+using couleur::Noir;
+using couleur::Blanc;
+using couleur::JaunePale;
+using couleur::VertPale;
 
 namespace {
-
-constexpr rt::Colour GrisFonce = 0x404040;
-constexpr rt::Colour Gris = 0x808080;
-constexpr rt::Colour Noir = 0x000000;
-constexpr rt::Colour Blanc = 0xFFFFFF;
-constexpr rt::Colour JaunePale = 0x80FFFF;
-constexpr rt::Colour VertPale = 0x80FF80;
 
 const char* const ImagesIcones[] = {"msg_stop", "msg_question", "msg_exclamation",
                                     "msg_info", "msg_poignee", "msg_enveloppe"};
