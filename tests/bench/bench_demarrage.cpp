@@ -31,10 +31,9 @@ public:
 
 rt::FormRef<Guetteur> GUETTEUR;
 
-struct Qt {
-    Qt() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+// The working folder of a player, with the shipped data.
+struct Dossier {
+    Dossier() {
         folder = fs::temp_directory_path() / "parolix-bench-demarrage";
         fs::create_directories(folder);
         for (const auto& f : fs::directory_iterator(fs::path(PAROLIX_SOURCE_DIR) / "resources/data"))
@@ -42,17 +41,10 @@ struct Qt {
         fs::copy(fs::path(PAROLIX_BINARY_DIR) / "kvr.mdb", folder / "kvr.mdb", fs::copy_options::overwrite_existing);
         fs::current_path(folder);
     }
-    int argc = 1;
-    char name[16] = "bench_demarrage";
-    char* argv[2] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
     fs::path folder;
 };
 
-Qt& Application() {
-    static Qt qt;
-    return qt;
-}
+void Application() { static Dossier dossier; }
 
 // From Main() to the game window shown, word lists read and curtain lowered included.
 void BM_DemarrageJusquAuJeu(benchmark::State& state) {
@@ -84,3 +76,13 @@ void BM_Rideau(benchmark::State& state) {
 BENCHMARK(BM_Rideau)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
+
+// Qt must outlive every benchmark and go before the program's statics do.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,7 +4,7 @@ target_link_libraries(bench_doevents PRIVATE benchmark::benchmark_main parolix_q
 
 # The start-up to the game window and the loading screen's curtain, on the offscreen platform.
 add_executable(bench_demarrage ${CMAKE_CURRENT_LIST_DIR}/bench_demarrage.cpp)
-target_link_libraries(bench_demarrage PRIVATE benchmark::benchmark_main parolix_qt parolix_core)
+target_link_libraries(bench_demarrage PRIVATE benchmark::benchmark parolix_qt parolix_core)
 target_compile_definitions(bench_demarrage PRIVATE PAROLIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                            PAROLIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
 add_dependencies(bench_demarrage parolix_data)
