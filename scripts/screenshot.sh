@@ -7,57 +7,47 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$here/build}" && pwd)"
 out="${2:-$here/docs/jeu.png}"
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
+source "$here/scripts/lib-xvfb.sh"
 
 # Inside the virtual display: start the game, wait for its window, shoot, quit.
-if [ "${PAROLIX_SCREENSHOT_INSIDE:-0}" = 1 ]; then
-  work="$(mktemp -d)"
-  trap 'rm -rf "$work"' EXIT
-  cp "$here"/resources/data/* "$work/"
-  cp "$build/kvr.mdb" "$work/"
-  cd "$work"
-  "$build/parolix" &
-  pid=$!
+if [ "${XV_INSIDE:-0}" = 1 ]; then
+  xv_started
+  work="$(xv_workdir "$here" "$build")"
+  log="$(mktemp)"
+  trap 'rm -rf "$work" "$log"' EXIT
+  xv_start_game "$build" "$work" "$log"
   # The loading screen reads the word lists first; the game window's title holds the level.
-  wid=""
-  for _ in $(seq 1 120); do
-    wid="$(xdotool search --name 'niveau' 2>/dev/null | head -n 1 || true)"
-    [ -n "$wid" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "screenshot: the program ended before its game window showed" >&2; exit 1; }
-    sleep 0.5
-  done
-  if [ -z "$wid" ]; then
-    kill "$pid"
-    echo "screenshot: no game window after 60 seconds" >&2
+  if ! wid="$(xv_wait_window 'niveau' 60)"; then
+    kill "$XV_PID" 2>/dev/null || true
+    echo "screenshot: no game window (the program's output follows)" >&2
+    cat "$log" >&2
     exit 1
   fi
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  # A click at a point of the game window's client area given in twips; the menu bar sits above it.
-  menu=$((HEIGHT - 6870 / 15))
-  clic() { xdotool mousemove --window "$wid" $(($1 / 15)) $(($2 / 15 + menu)) click 1; sleep "$3"; }
+  xv_origin "$wid" 6870
   # A round under way: "Distribution", then a few letters of the player's, each answered by the computer.
-  clic 1560 5890 2
-  clic 1740 5225 2.5
-  clic 1695 4640 2.5
-  clic 1740 5225 2.5
+  xv_click 1560 5890 2
+  xv_click 1740 5225 2.5
+  xv_click 1695 4640 2.5
+  xv_click 1740 5225 2.5
   mkdir -p "$(dirname "$out")"
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
+  xv_shoot "$out" "$XV_FRAME"
   # The game would ask before quitting; the shot is taken, so it is simply stopped.
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  kill "$XV_PID"
+  wait "$XV_PID" 2>/dev/null || true
   echo "screenshot: $out"
   exit 0
 fi
 
-missing=()
-for tool in xvfb-run xauth import xdotool; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "screenshot: missing ${missing[*]}; install the Debian packages xvfb xauth imagemagick xdotool" >&2
+missing="$(xv_missing xvfb-run xauth import xdotool)"
+if [ -n "$missing" ]; then
+  echo "screenshot: missing $missing; install the Debian packages xvfb xauth imagemagick xdotool" >&2
   exit 1
 fi
 for f in "$build/parolix" "$build/kvr.mdb"; do
   [ -e "$f" ] || { echo "screenshot: $f is missing; build the game first (scripts/build.sh)" >&2; exit 1; }
 done
 
-PAROLIX_SCREENSHOT_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$out"
+rc=0
+xv_in_display "$0" "$build" "$out" || rc=$?
+[ "$rc" -ne 125 ] || echo "screenshot: no virtual display could be started" >&2
+exit "$rc"
