@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -122,8 +123,13 @@ std::optional<std::string> collect(int fd, pid_t child) {
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd ready{fd, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+        if (left.count() <= 0) break;
+        // A signal caught meanwhile interrupts the wait; the file is not at fault.
+        const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) break;
         const auto got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
         if (got <= 0 || bytes.size() + static_cast<std::size_t>(got) > maxTotalSize) {
             if (got == 0) return bytes;  // the child closed its end: everything has come
             break;
@@ -146,7 +152,8 @@ std::optional<std::string> extract(const std::string& path) {
     auto bytes = child > 0 ? collect(fds[0], child) : std::nullopt;
     ::close(fds[0]);
     int status = 0;
-    if (child > 0) ::waitpid(child, &status, 0);
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     if (child <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return bytes;
 }
