@@ -6,11 +6,11 @@ PACKAGES=(
   g++ cmake make
   qt6-base-dev qt6-multimedia-dev libsqlite3-dev libchm-dev fp-utils
   fonts-liberation fonts-dejavu-core
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
 )
 # Only needed to regenerate the committed resources (see tools/README.md).
 if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then
-  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji imagemagick xdotool)
+  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji)
 fi
 # Only needed for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.
 if [ "${PAROLIX_FUZZ:-0}" = 1 ]; then
