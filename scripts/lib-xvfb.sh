@@ -42,12 +42,31 @@ xv_start_game() {
   XV_PID=$!
 }
 
-# Prints the id of the first visible window whose name matches the pattern, waiting up to the seconds given;
+# The visible windows, one a line: id and name; for failure reports.
+xv_windows() {
+  local wid
+  for wid in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    echo "$wid $(xdotool getwindowname "$wid" 2>/dev/null)"
+  done
+}
+
+# The first visible window whose name matches the extended regex. Names are read as getwindowname reads them:
+# a frameless Qt window may set only _NET_WM_NAME, which xdotool's own search does not look at.
+xv_find() {
+  xv_windows | while read -r wid name; do
+    if grep -qE -- "$1" <<<"$name"; then
+      echo "$wid"
+      break
+    fi
+  done
+}
+
+# Prints the id of the first visible window whose name matches, waiting up to the seconds given;
 # fails at the deadline, or as soon as the game has ended.
 xv_wait_window() {
-  local pattern="$1" seconds="$2" wid i
-  for ((i = 0; i < seconds * 4; i++)); do
-    wid="$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)"
+  local wid i
+  for ((i = 0; i < $2 * 4; i++)); do
+    wid="$(xv_find "$1")"
     [ -n "$wid" ] && { echo "$wid"; return 0; }
     kill -0 "${XV_PID:-$$}" 2>/dev/null || return 1
     sleep 0.25
@@ -55,11 +74,11 @@ xv_wait_window() {
   return 1
 }
 
-# Waits up to the seconds given until no visible window matches the pattern.
+# Waits up to the seconds given until no visible window's name matches.
 xv_wait_gone() {
-  local pattern="$1" seconds="$2" i
-  for ((i = 0; i < seconds * 4; i++)); do
-    xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+  local i
+  for ((i = 0; i < $2 * 4; i++)); do
+    [ -z "$(xv_find "$1")" ] && return 0
     sleep 0.25
   done
   return 1
