@@ -94,15 +94,11 @@ epelle() {
 # Yes to "ARBITRAGE" (its default button), then OK to the compliment a nine-letter word earns.
 arbitrage() {
   local boite msg
-  arbitre=0
-  if boite="$(xv_wait_window '^ARBITRAGE$' 15)"; then
-    arbitre=1
-    phase "question ARBITRAGE" 06-arbitrage
-    xv_keys_to "$boite" Return
-    xv_wait_gone '^ARBITRAGE$' 5 || echec "Return left the ARBITRAGE question open"
-  else
-    echo "e2e round: no ARBITRAGE question: the drawn letters spelled a word the database knows"
-  fi
+  boite="$(xv_wait_window '^ARBITRAGE$' 15)" ||
+    echec "no ARBITRAGE question: a tile click was lost, or the drawn letters made a word the database knows"
+  phase "question ARBITRAGE" 06-arbitrage
+  xv_keys_to "$boite" Return
+  xv_wait_gone '^ARBITRAGE$' 5 || echec "Return left the ARBITRAGE question open"
   msg="$(xv_wait_window '^PAROLIX$' 15)" || echec "no compliment after a nine-letter word"
   phase "compliment" 07-compliment
   xv_keys_to "$msg" Return
@@ -139,11 +135,6 @@ verifie_fichiers() {
   taille="$(stat -c %s "$LISTE9")"
   cmp -s -n "$taille" "$LISTE9" "$liste" || echec "dico9.TXT lost or changed shipped bytes"
   ajout="$(tail -c +"$((taille + 1))" "$liste" | od -An -c | tr -d ' \n')"
-  if [ "$arbitre" = 0 ]; then
-    [ "$(compte "$work/kvr.mdb")" = "$(compte "$BASE")" ] || echec "a known word changed the database"
-    echo "e2e round: files checked (known word, appended: '${ajout:-nothing}')"
-    return
-  fi
   [[ "$ajout" =~ ^([A-Z]{9})\\r\\n$ ]] || echec "dico9.TXT gained '$ajout' instead of one word and CR LF"
   mot="${BASH_REMATCH[1]}"
   [ "$(compte "$BASE" "MOT = '$mot'")" = 0 ] || echec "$mot was already in the shipped database"
