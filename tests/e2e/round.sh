@@ -145,6 +145,9 @@ verifie_fichiers() {
 
 if [ "${XV_INSIDE:-0}" = 1 ]; then
   xv_started
+  # On a real X server libxkbcommon-x11 gives strndup a string with no NUL from an X reply; ASan's strict
+  # string checks stop the program there, inside that library, so a sanitizer run leaves them off here.
+  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
   debut=$SECONDS
   demarre
   reflexion_courte
