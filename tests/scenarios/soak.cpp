@@ -21,22 +21,20 @@ using rt::headless::Stall;
 using rt::headless::StopRun;
 
 // A broken invariant, thrown where it is seen so the run stops on the spot.
-struct Faute {
-    std::string quoi;
-};
+struct Faute { std::string quoi; };
 
-// One line of the results log: whose word, and its length.
-struct Ligne {
-    bool joueur;
-    int longueur;
+// The results log summed up: each side's words and points, and the last line's word if it is the player's.
+struct Journal {
+    int motsOrdi = 0, pointsOrdi = 0, motsJoueur = 0, pointsJoueur = 0, dernierDuJoueur = 0;
+    int Mots() const { return motsOrdi + motsJoueur; }
 };
 
 // The log as the player reads it: after the header, the computer's words in column 6, the player's in column 24.
-std::vector<Ligne> LitJournal(const std::string& historique) {
-    std::vector<Ligne> lignes;
+Journal LitJournal(const std::string& historique) {
+    Journal j;
     std::size_t pos = historique.find("\r\n\r\n");
-    if (pos == std::string::npos) return lignes;
-    for (pos += 4; pos < historique.size();) {
+    if (pos == std::string::npos) return j;
+    for (pos += 4; pos < historique.size(); pos += 2) {
         const std::size_t fin = historique.find("\r\n", pos);
         if (fin == std::string::npos) throw Faute{"log line without its line break"};
         const std::string ligne = historique.substr(pos, fin - pos);
@@ -44,19 +42,17 @@ std::vector<Ligne> LitJournal(const std::string& historique) {
         if (ligne.size() <= colonne || ligne[colonne - 1] != ' ' ||
             ligne.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", colonne) != std::string::npos)
             throw Faute{"malformed log line \"" + ligne + "\""};
-        lignes.push_back({colonne == 23, static_cast<int>(ligne.size() - colonne)});
-        pos = fin + 2;
+        const int longueur = static_cast<int>(ligne.size() - colonne);
+        j.dernierDuJoueur = colonne == 23 ? longueur : 0;
+        (colonne == 23 ? j.motsJoueur : j.motsOrdi) += 1;
+        (colonne == 23 ? j.pointsJoueur : j.pointsOrdi) += longueur;
+        pos = fin;
     }
-    return lignes;
+    return j;
 }
 
-// One deal, from "Distribution" to the next one: where it started in time, in rounds and in the log.
-struct Donne {
-    double debut = 0;
-    int tour = 0;
-    std::size_t lignes = 0;
-    bool ouverte = false;
-};
+// One deal, from "Distribution" to the next one: when it started, its round, the log and the refusals by then.
+struct Donne { double debut = 0; int tour = 0; Journal journal; int refus = 0; bool ouverte = false; };
 
 int Variable(const char* nom, int defaut) {
     const char* valeur = std::getenv(nom);
@@ -113,8 +109,7 @@ private:
     }
     static std::string Temps(double t) {
         char texte[32];
-        std::snprintf(texte, sizeof texte, "%9.3f", t);
-        return texte;
+        return {texte, static_cast<std::size_t>(std::snprintf(texte, sizeof texte, "%9.3f", t))};
     }
 
     // ---- What the player sees ----
@@ -153,31 +148,23 @@ private:
         return {&j.AnimeAttente, &j.Generic, &j.EFFET1, &j.FLASHEUR2, &j.ChronoTirage, &j.Compteur, &j.Flasheur, &j.Minuteur};
     }
 
+    // The player's next move is due at this time; he does nothing else till then.
+    double Plus(double delai) { return prochain_ = Now() + delai; }
+
     void Clic(const std::string& chemin, double delai) {
-        prochain_ = Now() + delai;
-        screen().Click(chemin, prochain_);
+        screen().Click(chemin, Plus(delai));
         Note("click " + chemin + " at " + Temps(prochain_));
     }
 
     // ---- Hooks: after each handler of the game window, and at each idle point ----
     void Espionne() {
-        for (rt::Control* c : JEU->Controls()) {
-            if (!c->Click) continue;
-            auto clic = c->Click;
-            const bool debut = c == &JEU->Début;
-            c->Click = [this, clic, debut] {
-                if (debut) FermeDonne();
-                clic();
-                if (debut) OuvreDonne();
-                VerifieToujours();
-            };
-        }
+        for (rt::Control* c : JEU->Controls())
+            if (auto clic = c->Click) c->Click = [this, clic] { clic(), VerifieToujours(); };
+        auto distribue = JEU->Début.Click;
+        JEU->Début.Click = [this, distribue] { FermeDonne(), distribue(), OuvreDonne(); };
         for (rt::Timer* t : Minuteries()) {
             auto tic = t->Tick;
-            t->Tick = [this, tic] {
-                tic();
-                VerifieToujours();
-            };
+            t->Tick = [this, tic] { tic(), VerifieToujours(); };
         }
     }
 
@@ -186,52 +173,33 @@ private:
         if (INIT.Tirage.size() > 9) throw Faute{"more than nine letters drawn: " + INIT.Tirage};
         if (INIT.Tour < 1 || INIT.Tour > 11) throw Faute{"round number out of 1..11: " + std::to_string(INIT.Tour)};
         const JeuForm& j = *JEU;
-        const struct {
-            const rt::Timer& a;
-            const rt::Timer& b;
-        } exclus[] = {{j.AnimeAttente, j.Generic}, {j.ChronoTirage, j.Compteur}, {j.Minuteur, j.Compteur}};
-        for (const auto& e : exclus)
-            if (e.a.Enabled() && e.b.Enabled()) throw Faute{e.a.Name() + " and " + e.b.Name() + " on together"};
-    }
-
-    // The points of each side that the log accounts for; a refused word's points are taken back.
-    struct Totaux {
-        int ordi = 0;
-        int joueur = 0;
-        int refuse = 0;  // the last refused word's length
-    };
-
-    Totaux Compte(const std::vector<Ligne>& lignes) const {
-        Totaux t;
-        for (std::size_t i = 0; i < lignes.size(); ++i) {
-            const bool refuse = std::find(refus_.begin(), refus_.end(), i) != refus_.end();
-            if (!lignes[i].joueur) t.ordi += lignes[i].longueur;
-            else if (!refuse) t.joueur += lignes[i].longueur;
-            else t.refuse = lignes[i].longueur;
-        }
-        return t;
+        for (const auto& [a, b] : {std::pair{&j.AnimeAttente, &j.Generic}, std::pair{&j.ChronoTirage, &j.Compteur},
+                                   std::pair{&j.Minuteur, &j.Compteur}})
+            if (a->Enabled() && b->Enabled()) throw Faute{a->Name() + " and " + b->Name() + " on together"};
     }
 
     int ScoreVu(int i) { return std::stoi(Texte("JEU.Score(" + std::to_string(i) + ")")); }
 
-    // The score labels always show the sums of the log; a refusal may still be on its way back.
-    void VerifieScoresVus(const Totaux& t) {
-        const int ordi = ScoreVu(1), joueur = ScoreVu(2);
-        if (ordi != t.ordi) throw Faute{"computer's score shows " + std::to_string(ordi) + ", its words make " +
-                                        std::to_string(t.ordi)};
-        if (refusEnCours_ && joueur == t.joueur) refusEnCours_ = false;
-        if (joueur != t.joueur && !(refusEnCours_ && joueur == t.joueur + t.refuse))
-            throw Faute{"player's score shows " + std::to_string(joueur) + ", his accepted words make " +
-                        std::to_string(t.joueur)};
+    // Scores against the log; a refused word's points may still be on their way back.
+    void VerifieScores(const std::string& quoi, int ordi, int joueur, const Journal& j) {
+        const int accepte = j.pointsJoueur - pointsRefuses_;
+        if (refusEnCours_ && joueur == accepte) refusEnCours_ = false;
+        const bool enRetour = refusEnCours_ && joueur == accepte + dernierRefus_;
+        if (ordi != j.pointsOrdi || (joueur != accepte && !enRetour))
+            throw Faute{quoi + " " + std::to_string(ordi) + "/" + std::to_string(joueur) + " but the log makes " +
+                        std::to_string(j.pointsOrdi) + "/" + std::to_string(accepte)};
     }
 
-    // With nothing of the game on the stack, the scores themselves match the log (both nil after a new game).
-    void VerifieScores(const Totaux& t) {
-        const bool remis = nouvellePartie_ && !LitJournal(INIT.Historique).empty();
-        const int ordi = remis ? 0 : t.ordi, joueur = remis ? 0 : t.joueur;
-        if (INIT.ScoreOrdi != ordi || INIT.ScoreJoueur != joueur)
-            throw Faute{"scores " + std::to_string(INIT.ScoreOrdi) + "/" + std::to_string(INIT.ScoreJoueur) +
-                        " but the log makes " + std::to_string(ordi) + "/" + std::to_string(joueur)};
+    // The labels show the log at every idle point; the scores themselves, once nothing of the game is on the
+    // stack (both nil after a new game, until its first deal clears the log).
+    void VerifieScores(const Journal& j, bool auRepos) {
+        VerifieScores("score labels", ScoreVu(1), ScoreVu(2), j);
+        if (!auRepos) return;
+        if (nouvellePartie_ && j.Mots() > 0) {
+            if (INIT.ScoreOrdi != 0 || INIT.ScoreJoueur != 0) throw Faute{"scores not nil in a new game"};
+        } else {
+            VerifieScores("scores", INIT.ScoreOrdi, INIT.ScoreJoueur, j);
+        }
     }
 
     bool AuRepos() {
@@ -242,21 +210,19 @@ private:
 
     void VerifieAuRepos() {
         VerifieToujours();
-        const Totaux t = Compte(LitJournal(INIT.Historique));
-        VerifieScoresVus(t);
-        if (AuRepos()) VerifieScores(t);
+        VerifieScores(LitJournal(INIT.Historique), AuRepos());
         if (donne_.ouverte && Now() - donne_.debut > DureeMaxDonne)
             throw Faute{"round " + std::to_string(donne_.tour) + " never ended"};
     }
 
     // ---- One claim resolution per deal ----
     void OuvreDonne() {
-        const std::size_t lignes = LitJournal(INIT.Historique).size();
-        if (lignes == 0) refus_.clear();
-        donne_ = {Now(), INIT.Tour, lignes, true};
+        const Journal j = LitJournal(INIT.Historique);
+        if (j.Mots() == 0) pointsRefuses_ = refus_ = 0;
+        donne_ = {Now(), INIT.Tour, j, refus_, true};
         Note("deal of round " + std::to_string(INIT.Tour));
         if (!nouvellePartie_) return;
-        if (lignes != 0 || INIT.Tour != 1 || ScoreVu(1) != 0 || ScoreVu(2) != 0)
+        if (j.Mots() != 0 || INIT.Tour != 1 || ScoreVu(1) != 0 || ScoreVu(2) != 0)
             throw Faute{"the new game does not start from nothing"};
         fini_ = true;
         throw StopRun{};
@@ -266,16 +232,11 @@ private:
     void FermeDonne() {
         if (!donne_.ouverte) return;
         donne_.ouverte = false;
-        const std::vector<Ligne> lignes = LitJournal(INIT.Historique);
-        int ordi = 0, joueur = 0, refuses = 0;
-        for (std::size_t i = donne_.lignes; i < lignes.size(); ++i) {
-            (lignes[i].joueur ? joueur : ordi) += 1;
-            refuses += std::find(refus_.begin(), refus_.end(), i) != refus_.end();
-        }
-        const int marques = ordi + joueur - refuses;
-        VerifieScores(Compte(lignes));
-        VerifieScoresVus(Compte(lignes));
+        const Journal j = LitJournal(INIT.Historique);
+        VerifieScores(j, true);
         if (refusEnCours_) throw Faute{"a refused word's points are still shown"};
+        const int ordi = j.motsOrdi - donne_.journal.motsOrdi, joueur = j.motsJoueur - donne_.journal.motsJoueur;
+        const int refuses = refus_ - donne_.refus, marques = ordi + joueur - refuses;
         if (ordi > 1 || joueur > 1 || marques > 1 || INIT.Tour - donne_.tour != marques)
             throw Faute{"round " + std::to_string(donne_.tour) + " resolved " + std::to_string(ordi) +
                         " computer's and " + std::to_string(joueur) + " player's words (" + std::to_string(refuses) +
@@ -295,16 +256,17 @@ private:
 
     rt::Answer Arbitre() {
         if (Pile(0.6)) return rt::Answer::Yes;
-        const std::vector<Ligne> lignes = LitJournal(INIT.Historique);
-        if (lignes.empty() || !lignes.back().joueur) throw Faute{"a word judged that the log does not hold"};
-        refus_.push_back(lignes.size() - 1);
+        dernierRefus_ = LitJournal(INIT.Historique).dernierDuJoueur;
+        if (dernierRefus_ == 0) throw Faute{"a word judged that the log does not hold"};
+        pointsRefuses_ += dernierRefus_;
+        ++refus_;
         refusEnCours_ = true;
         return rt::Answer::No;
     }
 
     rt::Answer FinDePartie() {
         FermeDonne();
-        const int marques = static_cast<int>(LitJournal(INIT.Historique).size() - refus_.size());
+        const int marques = LitJournal(INIT.Historique).Mots() - refus_;
         if (INIT.Tour != 11 || marques != 10)
             throw Faute{"the game ends at round " + std::to_string(INIT.Tour) + " with " + std::to_string(marques) +
                         " words scored"};
@@ -379,13 +341,14 @@ private:
             "JEU.REGLES",   "JEU.DBPush1",  "JEU.DBPush2",       "JEU.Début",   "JEU.ConnexionSite", "JEU.Consonne",
             "JEU.Voyelle"};
         const double delai = Hasard(0.1, 3);
-        switch (Entier(0, 6)) {
+        switch (Entier(0, 7)) {
             case 0: return Clic(UnDe(clics), delai);
             case 1: return Clic("JEU.Niv(" + std::to_string(Entier(0, 3)) + ")", delai);
             case 2: return Clic(Case(Entier(1, 9)), delai);
             case 3: return Ecrit(delai);
             case 4: return Survole(delai);
-            case 5: return Ferme(delai);
+            case 5: return screen().Close("JEU", Plus(delai));
+            case 6: return screen().Press("JEU", rt::Key::F1, Plus(delai));
             default: return Survole(Hasard(1, 8));
         }
     }
@@ -393,23 +356,13 @@ private:
     void Ecrit(double delai) {
         std::string texte;
         for (int n = Entier(0, 8); n > 0; --n) texte += static_cast<char>((Pile(0.8) ? 'A' : 'a') + Entier(0, 25));
-        prochain_ = Now() + delai;
-        screen().Type("JEU.BLOC", texte, prochain_);
+        screen().Type("JEU.BLOC", texte, Plus(delai));
         Note("types \"" + texte + "\" in the notepad");
     }
 
     void Survole(double delai) {
         const std::string cibles[] = {"JEU.Consonne", "JEU.Voyelle", "JEU.LETTRES", Case(Entier(1, 9))};
-        prochain_ = Now() + delai;
-        screen().MouseMove(UnDe(cibles), prochain_);
-    }
-
-    // Closing the window or asking for help, both by the keyboard and the title bar.
-    void Ferme(double delai) {
-        prochain_ = Now() + delai;
-        if (Pile(0.5)) screen().Close("JEU", prochain_);
-        else screen().Press("JEU", rt::Key::F1, prochain_);
-        Note("closes the window or presses F1");
+        screen().MouseMove(UnDe(cibles), Plus(delai));
     }
 
     unsigned graine_;
@@ -422,7 +375,10 @@ private:
     double ouverture_ = 0;
     bool laisseFiler_ = false;
     Donne donne_;
-    std::vector<std::size_t> refus_;
+    // The words refused in this game, their points, the last one's, and whether its points are still shown.
+    int refus_ = 0;
+    int pointsRefuses_ = 0;
+    int dernierRefus_ = 0;
     bool refusEnCours_ = false;
     bool terminee_ = false;
     bool nouvellePartie_ = false;
