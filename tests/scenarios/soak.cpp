@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-using rt::headless::Stall;
 using rt::headless::StopRun;
 
 // A broken invariant, thrown where it is seen so the run stops on the spot.
@@ -90,8 +90,9 @@ public:
             Note("the game never ended");
         } catch (const Faute& f) {
             Note(f.quoi);
-        } catch (const Stall& s) {
-            Note(std::string("stalled: ") + s.what());
+        } catch (const std::exception& e) {
+            // Among them the headless backend's Stall: the program waits with nothing left to happen.
+            Note(std::string("exception: ") + e.what());
         }
         return Rapport();
     }
@@ -176,6 +177,21 @@ private:
         for (const auto& [a, b] : {std::pair{&j.AnimeAttente, &j.Generic}, std::pair{&j.ChronoTirage, &j.Compteur},
                                    std::pair{&j.Minuteur, &j.Compteur}})
             if (a->Enabled() && b->Enabled()) throw Faute{a->Name() + " and " + b->Name() + " on together"};
+        if (INIT.RechercheEnCours && (Vu("COMBIEN") || Vu("MIEUX"))) throw Faute{"a claim while the search runs"};
+        if (JEU->TirageLettre(1).Enabled()) VerifieTuiles();
+    }
+
+    // While the player spells, each tile shows its free letter and the blank tiles are the letters placed.
+    void VerifieTuiles() {
+        int vides = 0;
+        for (int i = 1; i <= 9; ++i) {
+            const std::string& tuile = JEU->TirageLettre(i).Caption();
+            vides += tuile == " ";
+            if (tuile != INIT.LettresDispo.substr(i - 1, 1))
+                throw Faute{"tile " + std::to_string(i) + " shows \"" + tuile + "\", not its free letter"};
+        }
+        if (vides != INIT.NbChoisies || INIT.Reponse.size() != static_cast<std::size_t>(vides))
+            throw Faute{std::to_string(vides) + " blank tiles, " + std::to_string(INIT.NbChoisies) + " letters placed"};
     }
 
     int ScoreVu(int i) { return std::stoi(Texte("JEU.Score(" + std::to_string(i) + ")")); }
@@ -327,12 +343,15 @@ private:
         Fantaisie();
     }
 
-    // A letter still on the board most of the time, else a blank tile, which takes the last letter back.
+    // A letter still on the board most of the time, else a blank tile, which takes the last letter back;
+    // now and then a double click, whose second click lands during the first one's sound.
     void Epelle() {
         std::vector<int> pleines, vides;
         for (int i = 1; i <= 9; ++i) (Texte(Case(i)) == " " ? vides : pleines).push_back(i);
         const bool reprise = !vides.empty() && (pleines.empty() || Pile(0.2));
-        Clic(Case(UnDe(reprise ? vides : pleines)), Hasard(0.2, 2));
+        const std::string tuile = Case(UnDe(reprise ? vides : pleines));
+        Clic(tuile, Hasard(0.2, 2));
+        if (Pile(0.1)) Clic(tuile, 0.001 + prochain_ - Now());
     }
 
     void Fantaisie() {
