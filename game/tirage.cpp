@@ -50,6 +50,8 @@ void TireLettre(JeuForm& jeu, const std::string& reserve, std::int16_t& compteur
     const auto position = static_cast<std::size_t>(rt::Rnd().Next() * static_cast<double>(reserve.size()));
     const char lettre = reserve[position];
     JoueSon(static_cast<std::int16_t>(lettre - 64));
+    // A window opened during the sound lets the watchdog go on drawing behind it: the table may be full by now.
+    if (TirageComplet()) return;
     ++compteur;
     jeu.AffCompte();
     INIT.Tirage += lettre;
