@@ -62,6 +62,10 @@ int Variable(const char* nom, int defaut) {
 // The dialogs that run their own loop over the game window.
 const char* const Dialogues[] = {"MSG", "COMBIEN", "MIEUX", "RéglageChrono", "Dictionnaire"};
 
+// The game window's menu commands, but the levels.
+const char* const Menus[] = {"JEU.TABLEAUX", "JEU.VERSION", "JEU.Chrono",        "JEU.InfoDico",
+                             "JEU.TERMINE",  "JEU.REGLES",  "JEU.ConnexionSite"};
+
 // Nothing plays for longer than this in one deal, however slow the player.
 constexpr double DureeMaxDonne = 900;
 
@@ -146,7 +150,8 @@ private:
 
     std::vector<rt::Timer*> Minuteries() {
         JeuForm& j = *JEU;
-        return {&j.AnimeAttente, &j.Generic, &j.EFFET1, &j.FLASHEUR2, &j.ChronoTirage, &j.Compteur, &j.Flasheur, &j.Minuteur};
+        return {&j.AnimeAttente, &j.Generic,  &j.EFFET1,  &j.FLASHEUR2,
+                &j.ChronoTirage, &j.Compteur, &j.Flasheur, &j.Minuteur};
     }
 
     // The player's next move is due at this time; he does nothing else till then.
@@ -295,11 +300,13 @@ private:
     void Regarde() {
         VerifieAuRepos();
         if (Now() < prochain_) return;
-        if (Vu("MSG")) return Clic("MSG.LuMessage", Hasard(0.1, 2));
+        // A message is read at once, or left open while the chrono and the claims go on behind it.
+        if (Vu("MSG")) return Clic("MSG.LuMessage", Pile(0.9) ? Hasard(0.1, 2) : Hasard(5, 40));
         if (Vu("COMBIEN") || Vu("MIEUX")) return Reclame();
         reclamation_.clear();
         if (Vu("RéglageChrono")) return RegleChrono();
-        if (Vu("Dictionnaire")) return Clic(Pile(0.3) ? "Dictionnaire.KVR3Suivant" : "Dictionnaire.Quit", Hasard(0.2, 2));
+        if (Vu("Dictionnaire"))
+            return Clic(Pile(0.3) ? "Dictionnaire.KVR3Suivant" : "Dictionnaire.Quit", Hasard(0.2, 2));
         JoueSurJeu();
     }
 
@@ -336,8 +343,12 @@ private:
 
     // What the phase asks for most of the time; anything else now and then.
     void JoueSurJeu() {
-        if (Actif("JEU.Consonne") && Pile(0.8))
-            return Clic(Pile(0.5) ? "JEU.Consonne" : "JEU.Voyelle", Pile(0.9) ? Hasard(0.1, 2) : Hasard(3, 6));
+        if (Actif("JEU.Consonne") && Pile(0.8)) {
+            Clic(Pile(0.5) ? "JEU.Consonne" : "JEU.Voyelle", Pile(0.9) ? Hasard(0.1, 2) : Hasard(3, 6));
+            // A menu right behind the letter: after the ninth, it comes while the computer searches.
+            if (Pile(0.25)) Clic(Pile(0.5) ? UnDe(Menus) : "JEU.Niv(1)", prochain_ - Now() + Hasard(0.2, 3));
+            return;
+        }
         if (Actif(Case(1)) && Pile(0.75)) return Epelle();
         if (Actif("JEU.Début") && Pile(0.6)) return Clic("JEU.Début", Hasard(0.2, 3));
         Fantaisie();
@@ -355,13 +366,12 @@ private:
     }
 
     void Fantaisie() {
-        static const char* const clics[] = {
-            "JEU.TABLEAUX", "JEU.VERSION",  "JEU.Chrono",        "JEU.Horloge", "JEU.InfoDico",     "JEU.TERMINE",
-            "JEU.REGLES",   "JEU.DBPush1",  "JEU.DBPush2",       "JEU.Début",   "JEU.ConnexionSite", "JEU.Consonne",
-            "JEU.Voyelle"};
+        static const char* const clics[] = {"JEU.Horloge", "JEU.DBPush1", "JEU.DBPush2", "JEU.Début", "JEU.Consonne",
+                                            "JEU.Voyelle"};
         const double delai = Hasard(0.1, 3);
-        switch (Entier(0, 7)) {
+        switch (Entier(0, 8)) {
             case 0: return Clic(UnDe(clics), delai);
+            case 8: return Clic(UnDe(Menus), delai);
             case 1: return Clic("JEU.Niv(" + std::to_string(Entier(0, 3)) + ")", delai);
             case 2: return Clic(Case(Entier(1, 9)), delai);
             case 3: return Ecrit(delai);
@@ -417,6 +427,25 @@ TEST(Soak, RandomGamesKeepTheInvariants) {
     const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
     std::printf("%d games in %.2f s: %.1f games per second\n", parties, duree.count(), parties / duree.count());
     EXPECT_EQ(fautes, 0) << "games with a broken invariant, out of " << parties;
+}
+
+
+class SoakTrouvaille : public testkit::GameTest {};
+
+// Found by the soak: the results opened during the computer's letter and read only once the watchdog has filled the
+// table behind them; the letter they interrupted is dropped, so the round keeps nine letters and one search.
+TEST_F(SoakTrouvaille, WatchdogFillsTheTableBehindAWindowOpenedDuringALetter) {
+    ShowGameWindow();
+    screen().Click("JEU.Début", 1);
+    screen().Click("JEU.Voyelle", 2);
+    // Made during the half-second wait, served at the yield of the computer's letter sound.
+    screen().Click("JEU.TABLEAUX", 2.2);
+    screen().Click("MSG.LuMessage", 45);
+    RunUntil(50);
+    EXPECT_EQ(INIT.Tirage.size(), 9u);
+    EXPECT_EQ(INIT.NbConsonnes + INIT.NbVoyelles, 9);
+    const std::vector<int> sons = screen().SoundNumbers();
+    EXPECT_EQ(std::count(sons.begin(), sons.end(), 30), 1) << "the search opens once";
 }
 
 }  // namespace
