@@ -429,23 +429,4 @@ TEST(Soak, RandomGamesKeepTheInvariants) {
     EXPECT_EQ(fautes, 0) << "games with a broken invariant, out of " << parties;
 }
 
-
-class SoakTrouvaille : public testkit::GameTest {};
-
-// Found by the soak: the results opened during the computer's letter and read only once the watchdog has filled the
-// table behind them; the letter they interrupted is dropped, so the round keeps nine letters and one search.
-TEST_F(SoakTrouvaille, WatchdogFillsTheTableBehindAWindowOpenedDuringALetter) {
-    ShowGameWindow();
-    screen().Click("JEU.Début", 1);
-    screen().Click("JEU.Voyelle", 2);
-    // Made during the half-second wait, served at the yield of the computer's letter sound.
-    screen().Click("JEU.TABLEAUX", 2.2);
-    screen().Click("MSG.LuMessage", 45);
-    RunUntil(50);
-    EXPECT_EQ(INIT.Tirage.size(), 9u);
-    EXPECT_EQ(INIT.NbConsonnes + INIT.NbVoyelles, 9);
-    const std::vector<int> sons = screen().SoundNumbers();
-    EXPECT_EQ(std::count(sons.begin(), sons.end(), 30), 1) << "the search opens once";
-}
-
 }  // namespace

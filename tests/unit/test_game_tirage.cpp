@@ -1,6 +1,7 @@
 // Letter draw: the timeline of a click, the computer's choice, the watchdog, the ninth letter, the pools, hovering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -232,6 +233,22 @@ TEST_F(TirageTest, HoverTurnsAnEnabledLabelRedFor200Ms) {
     };
     for (const auto& [ligne, moments] : attendu) EXPECT_EQ(Moments(ligne), moments) << ligne;
     EXPECT_FALSE(JEU->EFFET1.Enabled());
+}
+
+// The results opened during the computer's letter and read only once the watchdog has filled the
+// table behind them; the letter they interrupted is dropped, so the round keeps nine letters and one search.
+TEST_F(TirageTest, WatchdogFillsTheTableBehindAWindowOpenedDuringALetter) {
+    ShowGameWindow();
+    screen().Click("JEU.Début", 1);
+    screen().Click("JEU.Voyelle", 2);
+    // Made during the half-second wait, served at the yield of the computer's letter sound.
+    screen().Click("JEU.TABLEAUX", 2.2);
+    screen().Click("MSG.LuMessage", 45);
+    RunUntil(50);
+    EXPECT_EQ(INIT.Tirage.size(), 9u);
+    EXPECT_EQ(INIT.NbConsonnes + INIT.NbVoyelles, 9);
+    const std::vector<int> sons = screen().SoundNumbers();
+    EXPECT_EQ(std::count(sons.begin(), sons.end(), 30), 1) << "the search opens once";
 }
 
 }  // namespace
