@@ -27,10 +27,8 @@ void JeuForm::SaisieNombre() {
     ArretMinuteur();
     INIT.Reponse.clear();
     INIT.NbChoisies = 0;
-    MESSAGE.SetForeColor(Jaune);
-    MESSAGE.SetCaption(INIT.OrdiAnnonce ? "Avez-vous mieux que " + Nombre(INIT.MaxOrdi) + " lettres ?"
-                                        : "Combien avez-vous de lettres ?");
-    MESSAGE.Refresh();
+    AfficheStatut(Jaune, INIT.OrdiAnnonce ? "Avez-vous mieux que " + Nombre(INIT.MaxOrdi) + " lettres ?"
+                                                : "Combien avez-vous de lettres ?");
     INIT.MaxJoueur = -1;
     if (INIT.OrdiAnnonce)
         MIEUX->ShowModal();
@@ -55,9 +53,7 @@ void TropTard() {
     CacheSiAffiche(COMBIEN);
     CacheSiAffiche(MIEUX);
     SablierCache();
-    JEU->MESSAGE.SetForeColor(Orange);
-    JEU->MESSAGE.SetCaption("TROP TARD ! Je joue à votre place !");
-    JEU->MESSAGE.Refresh();
+    JEU->AfficheStatut(Orange, "TROP TARD ! Je joue à votre place !");
     JoueSon(33);
     Attente(2);
     JoueAPlace();

@@ -38,9 +38,7 @@ void Refuse(const std::string& Mot) {
     JEU->figure(0).SetPicture(Icones->Icone(4).Picture());
     JEU->Score(2).SetCaption(Nombre(INIT.ScoreJoueur));
     INIT.MaxJoueur = 0;
-    JEU->MESSAGE.SetForeColor(Orange);
-    JEU->MESSAGE.SetCaption("ALORS, c'est moi qui joue !");
-    JEU->MESSAGE.Refresh();
+    JEU->AfficheStatut(Orange, "ALORS, c'est moi qui joue !");
     Attente(1);
     JoueAPlace();
 }

@@ -38,9 +38,7 @@ void VidePlateau(JeuForm& jeu) {
 }
 
 void OuvreTirage(JeuForm& jeu) {
-    jeu.MESSAGE.SetForeColor(INIT.CouleurMessage);
-    jeu.MESSAGE.SetCaption("Mélange des lettres, patienter ...");
-    jeu.MESSAGE.Refresh();
+    jeu.AfficheStatut(INIT.CouleurMessage, "Mélange des lettres, patienter ...");
     jeu.Consonne.SetEnabled(true);
     jeu.Voyelle.SetEnabled(true);
     jeu.MESSAGE.SetForeColor(Orange);

@@ -239,6 +239,12 @@ void JeuForm::RelieEvenements() {
     Minuteur.Tick = [this] { Minuteur_Timer(); };
 }
 
+void JeuForm::AfficheStatut(rt::Colour couleur, const std::string& texte) {
+    MESSAGE.SetForeColor(couleur);
+    MESSAGE.SetCaption(texte);
+    MESSAGE.Refresh();
+}
+
 // ---- Window events ---------------------------------------------------------
 
 void JeuForm::Form_Load() {

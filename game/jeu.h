@@ -12,6 +12,9 @@ class JeuForm : public rt::Form {
 public:
     JeuForm();
 
+    // The status line in a colour, with a text, drawn at once (jeu.cpp).
+    void AfficheStatut(rt::Colour couleur, const std::string& texte);
+
     // Window events (jeu.cpp).
     void Form_Load() override;
     void Form_Activate() override;

@@ -59,9 +59,7 @@ void MieuxForm::Form_Activate() {
 }
 
 void MieuxForm::CdeOUI_Click() {
-    JEU->MESSAGE.SetForeColor(Jaune);
-    JEU->MESSAGE.SetCaption("BRAVO, combien avez-vous de lettre ?");
-    JEU->MESSAGE.Refresh();
+    JEU->AfficheStatut(Jaune, "BRAVO, combien avez-vous de lettre ?");
     rt::Unload(*this);
     COMBIEN->ShowModal();
 }

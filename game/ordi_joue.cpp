@@ -15,12 +15,6 @@ namespace {
 
 void Icone(rt::Control& c, int n) { c.SetPicture(Icones->Icone(n).Picture()); }
 
-void Annonce(const std::string& texte) {
-    JEU->MESSAGE.SetForeColor(Jaune);
-    JEU->MESSAGE.SetCaption(texte);
-    JEU->MESSAGE.Refresh();
-}
-
 // The computer beats the count the player announced first: it says so before it shows its word.
 void AnnonceMieux() {
     JoueSon(33);
@@ -65,7 +59,7 @@ void MarqueMotOrdi() {
 void MontreMotOrdi(const std::string& prefixe) {
     SablierCache();
     RafraichitLettres();
-    Annonce(prefixe + Nombre(INIT.MaxOrdi) + " lettres !");
+    JEU->AfficheStatut(Jaune, prefixe + Nombre(INIT.MaxOrdi) + " lettres !");
     Icone(JEU->IMA, 8);
     if (INIT.MaxOrdi == 0) {
         JEU->Début.SetEnabled(true);
@@ -78,7 +72,7 @@ void MontreMotOrdi(const std::string& prefixe) {
 }
 
 void TourDuJoueur() {
-    Annonce("Choisissez les Lettres de Votre mots...");
+    JEU->AfficheStatut(Jaune, "Choisissez les Lettres de Votre mots...");
     SablierAffiche();
     JoueSon(31);
     Attente(0.5);

@@ -30,9 +30,7 @@ void OuvreReflexion(JeuForm& jeu) {
     jeu.ChronoTirage.SetEnabled(false);
     jeu.Consonne.SetEnabled(false);
     jeu.Voyelle.SetEnabled(false);
-    jeu.MESSAGE.SetForeColor(INIT.CouleurMessage);
-    jeu.MESSAGE.SetCaption("*** REFLEXION ***");
-    jeu.MESSAGE.Refresh();
+    jeu.AfficheStatut(INIT.CouleurMessage, "*** REFLEXION ***");
     jeu.BLOC.SetEnabled(true);
     jeu.DBPush1.SetEnabled(true);
     jeu.DBPush2.SetEnabled(true);

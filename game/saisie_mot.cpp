@@ -88,9 +88,7 @@ void JeuForm::FinDuMot() {
     }
     if (INIT.MaxJoueur > 6) Felicite();
     // Shown at once, or the blocking pause would keep the computer's words off the screen.
-    MESSAGE.SetForeColor(Orange);
-    MESSAGE.SetCaption(INIT.MotsTrouves);
-    MESSAGE.Refresh();
+    AfficheStatut(Orange, INIT.MotsTrouves);
     Attente(3);
     MESSAGE.SetForeColor(INIT.CouleurMessage);
     FinDeManche();

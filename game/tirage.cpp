@@ -102,9 +102,7 @@ void JeuForm::OrdiTirage() {
 }
 
 void JeuForm::AffCompte() {
-    MESSAGE.SetForeColor(INIT.CouleurMessage);
-    MESSAGE.SetCaption(Nombre(INIT.NbConsonnes) + " CONSONNE(s)    /     " + Nombre(INIT.NbVoyelles) + " VOYELLE(s)");
-    MESSAGE.Refresh();
+    AfficheStatut(INIT.CouleurMessage, Nombre(INIT.NbConsonnes) + " CONSONNE(s)    /     " + Nombre(INIT.NbVoyelles) + " VOYELLE(s)");
 }
 
 void JeuForm::Consonne_Click() { LettreDuJoueur(*this, &JeuForm::TirageConsonne); }
