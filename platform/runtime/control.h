@@ -109,6 +109,10 @@ public:
     int SelStart() const { return p_.selStart; }
     void SetSelStart(int pos);
 
+    // An autosized label takes its text's size from its design on, not only from its first change.
+    void FitDesign() {
+        if (p_.autoSize) FitToText();
+    }
     // Presents this control now, whatever else is waiting.
     void Refresh();
     void SetFocus();

@@ -87,6 +87,7 @@ Control* Runtime::FindControl(const std::string& path) {
 // ---- Lifecycle -------------------------------------------------------------
 
 void Runtime::Loaded(Form& form) {
+    for (Control* c : form.Controls()) c->FitDesign();
     backend_->CreateWindow(form);
     HandlerScope scope(form);
     form.Form_Load();
