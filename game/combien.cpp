@@ -13,6 +13,17 @@ using couleur::Jaune;
 using couleur::Gris;
 using couleur::Blanc;
 
+void FenetreDialogue(rt::FormProps& f, const char* titre, rt::Twips largeur, rt::Twips hauteur, int contexte) {
+    f.caption = titre;
+    f.clientWidth = largeur;
+    f.clientHeight = hauteur;
+    f.border = rt::FormBorder::None;
+    f.controlBox = false;
+    f.backColor = couleur::GrisFonce;
+    f.font = rt::MakeFont("MS Sans Serif", 8.25f, true);
+    f.helpContext = contexte;
+}
+
 void TraitCadre(rt::Line& l, rt::Twips x1, rt::Twips y1, rt::Twips x2, rt::Twips y2, rt::Colour couleur, int epaisseur) {
     rt::Props& p = l.Design();
     p.x1 = x1;
@@ -24,15 +35,7 @@ void TraitCadre(rt::Line& l, rt::Twips x1, rt::Twips y1, rt::Twips x2, rt::Twips
 }
 
 CombienForm::CombienForm() : rt::Form("COMBIEN") {
-    rt::FormProps& f = Design();
-    f.caption = "COMBIEN DE LETTRES ?";
-    f.clientWidth = 6405;
-    f.clientHeight = 2250;
-    f.border = rt::FormBorder::None;
-    f.controlBox = false;
-    f.backColor = 0x404040;
-    f.font = rt::MakeFont("MS Sans Serif", 8.25f, true);
-    f.helpContext = 250;
+    FenetreDialogue(Design(), "COMBIEN DE LETTRES ?", 6405, 2250, 250);
 
     rt::Place(Etiquette1, 225, 360, 6045, 540);
     rt::LabelLook(Etiquette1, Jaune, rt::MakeFont("Times New Roman", 24, true, true), rt::Alignment::Center);

@@ -24,15 +24,7 @@ void Bouton(rt::Control& c, rt::Twips left, rt::Twips width, const char* texte) 
 }  // namespace
 
 MieuxForm::MieuxForm() : rt::Form("MIEUX") {
-    rt::FormProps& f = Design();
-    f.caption = "Veuillez répondre :";
-    f.clientWidth = 4605;
-    f.clientHeight = 1845;
-    f.border = rt::FormBorder::None;
-    f.controlBox = false;
-    f.backColor = 0x404040;
-    f.font = rt::MakeFont("MS Sans Serif", 8.25f, true);
-    f.helpContext = 230;
+    FenetreDialogue(Design(), "Veuillez répondre :", 4605, 1845, 230);
 
     rt::Place(Etiquette1, 735, 240, 3135, 435);
     rt::LabelLook(Etiquette1, Jaune, rt::MakeFont("Microsoft Sans Serif", 18, true, true), rt::Alignment::Center);
