@@ -55,6 +55,12 @@ void Bouton(rt::Control& c, float left, float top, float width, float height, co
     c.Design().font = MakeFont("MS Sans Serif", taille, true);
 }
 
+void Fleche(rt::Control& c, float left, const char* texte)
+{
+    Bouton(c, left, 4020, 345, 495, texte, 9.75f);
+    c.Design().tabStop = false;
+}
+
 }  // namespace
 
 DictionnaireForm::DictionnaireForm() : rt::Form("Dictionnaire")
@@ -104,19 +110,23 @@ void DictionnaireForm::DessineBas()
     AffMot.Design().caption = "PAR-OLIX";
     Bouton(DelMot, 4740, 3540, 1395, 435, "Supprimer", 8.25f);
     Bouton(AjoutMot, 4740, 4080, 1395, 435, "Ajouter", 8.25f);
+    // The word first, then the search, "Ajouter" and "Supprimer"; the cursor's arrows take no focus.
+    LanceRechercheDico.Design().tabIndex = 1;
+    AjoutMot.Design().tabIndex = 2;
+    DelMot.Design().tabIndex = 3;
 }
 
 // First, previous, the cursor's caption, next, last: 3855 twips in all.
 void DictionnaireForm::DessineBarre()
 {
-    Bouton(KVR3Premier, 480, 4020, 345, 495, "|<", 9.75f);
-    Bouton(KVR3Precedent, 825, 4020, 345, 495, "<", 9.75f);
+    Fleche(KVR3Premier, 480, "|<");
+    Fleche(KVR3Precedent, 825, "<");
     rt::Place(KVR3, 1170, 4020, 2475, 495);
     rt::LabelLook(KVR3, 0x000000, MakeFont("MS Sans Serif", 9.75f, true), Alignment::Center, false);
     KVR3.Design().caption = " dictionnaire";
     KVR3.Design().border = rt::Border::FixedSingle;
-    Bouton(KVR3Suivant, 3645, 4020, 345, 495, ">", 9.75f);
-    Bouton(KVR3Dernier, 3990, 4020, 345, 495, ">|", 9.75f);
+    Fleche(KVR3Suivant, 3645, ">");
+    Fleche(KVR3Dernier, 3990, ">|");
 }
 
 void DictionnaireForm::BrancheEvenements()
@@ -147,7 +157,6 @@ void DictionnaireForm::Form_Load()
         " de l'authentique existence du mot à ajouter. Soyez prudent lors de vos ajouts, de manière à ne pas "
         "polluer cette base de donnée avec de faux mots !" +
         CrLf);
-    MotSaisie.SetFocus();
     OuvreBase();
 }
 

@@ -13,6 +13,8 @@ using couleur::Jaune;
 using couleur::Gris;
 using couleur::Blanc;
 
+rt::Font PoliceDialogue() { return rt::MakeFont("MS Sans Serif", 8.25f, true); }
+
 void FenetreDialogue(rt::FormProps& f, const char* titre, rt::Twips largeur, rt::Twips hauteur, int contexte) {
     f.caption = titre;
     f.clientWidth = largeur;
@@ -20,7 +22,6 @@ void FenetreDialogue(rt::FormProps& f, const char* titre, rt::Twips largeur, rt:
     f.border = rt::FormBorder::None;
     f.controlBox = false;
     f.backColor = couleur::GrisFonce;
-    f.font = rt::MakeFont("MS Sans Serif", 8.25f, true);
     f.helpContext = contexte;
 }
 
@@ -34,7 +35,7 @@ void TraitCadre(rt::Line& l, rt::Twips x1, rt::Twips y1, rt::Twips x2, rt::Twips
     p.borderWidth = epaisseur;
 }
 
-CombienForm::CombienForm() : rt::Form("COMBIEN") {
+CombienForm::CombienForm() : rt::Form("COMBIEN", PoliceDialogue()) {
     FenetreDialogue(Design(), "COMBIEN DE LETTRES ?", 6405, 2250, 250);
 
     rt::Place(Etiquette1, 225, 360, 6045, 540);
@@ -48,7 +49,6 @@ CombienForm::CombienForm() : rt::Form("COMBIEN") {
         rt::Place(ReponseNombre(i), gauches[i - 2], 1185, 495, 375);
         ReponseNombre(i).Design().caption = std::to_string(i);
     }
-    ReponseNombre(0).SetFocus();
     TraitCadre(Ligne1, 15, 0, 0, 2205, Gris, 2);
     TraitCadre(Ligne2, 6585, 20, -15, 20, Gris, 2);
     TraitCadre(Ligne3, 6630, 2220, 30, 2220, Blanc, 2);

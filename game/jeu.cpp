@@ -64,7 +64,7 @@ void Entree(rt::Control& c, const char* texte) { c.Design().caption = texte; }
 
 }  // namespace
 
-JeuForm::JeuForm() : rt::Form("JEU") {
+JeuForm::JeuForm() : rt::Form("JEU", MakeFont("MS Sans Serif", 8.25f, true)) {
     rt::FormProps& f = Design();
     f.caption = "P A R - O L I X";
     f.left = 1860;
@@ -75,7 +75,6 @@ JeuForm::JeuForm() : rt::Form("JEU") {
     f.picture = "jeu_fond";
     f.backColor = 0xC0C0C0;
     f.foreColor = 0xC0C0C0;
-    f.font = MakeFont("MS Sans Serif", 8.25f, true);
     f.pointer = MousePointer::NoDrop;
     f.helpContext = 10;
     f.icon = "parolix";

@@ -23,7 +23,7 @@ void Bouton(rt::Control& c, rt::Twips left, rt::Twips width, const char* texte) 
 
 }  // namespace
 
-MieuxForm::MieuxForm() : rt::Form("MIEUX") {
+MieuxForm::MieuxForm() : rt::Form("MIEUX", PoliceDialogue()) {
     FenetreDialogue(Design(), "Veuillez répondre :", 4605, 1845, 230);
 
     rt::Place(Etiquette1, 735, 240, 3135, 435);
@@ -32,7 +32,6 @@ MieuxForm::MieuxForm() : rt::Form("MIEUX") {
     Etiquette1.Design().autoSize = true;
     Bouton(CdeOUI, 585, 1575, "OUI");
     Bouton(CdeNON, 2640, 1455, "NON");
-    CdeOUI.SetFocus();
     rt::Place(Forme1, 30, 30, 4500, 1750);
     Forme1.Design().transparent = true;
     TraitCadre(Ligne1, 0, 15, 4560, 15, Gris, 3);

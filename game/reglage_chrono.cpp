@@ -37,7 +37,7 @@ void Bouton(rt::Control& bouton, float left, const char* texte) {
 
 }  // namespace
 
-RéglageChronoForm::RéglageChronoForm() : rt::Form("RéglageChrono") {
+RéglageChronoForm::RéglageChronoForm() : rt::Form("RéglageChrono", MakeFont("MS Sans Serif", 8.25f, true)) {
     rt::FormProps& f = Design();
     f.caption = "Temps de réflexion ";
     f.clientWidth = 2910;
@@ -45,7 +45,6 @@ RéglageChronoForm::RéglageChronoForm() : rt::Form("RéglageChrono") {
     f.border = rt::FormBorder::FixedSingle;
     f.controlBox = false;
     f.backColor = 0x404040;
-    f.font = MakeFont("MS Sans Serif", 8.25f, true);
     f.helpContext = 290;
     f.icon = "reglage";
     DessineHorloge();
@@ -73,8 +72,6 @@ void RéglageChronoForm::DessineReglage() {
     r.value = 30;
     r.smallChange = 1;
     r.largeChange = 1;
-    // First in the tab order: the arrow keys move it as soon as the dialog opens.
-    Régleur.SetFocus();
     rt::Place(AffRéglage, 480, 3000, 1935, 375);
     rt::LabelLook(AffRéglage, Jaune, MakeFont("MS Sans Serif", 12, true), rt::Alignment::Center);
     AffRéglage.Design().caption = "30 '";

@@ -66,14 +66,13 @@ std::string ListeDesNoms(const std::vector<std::string>& noms) {
 
 }  // namespace
 
-ChargementForm::ChargementForm() : rt::Form("Chargement") {
+ChargementForm::ChargementForm() : rt::Form("Chargement", rt::MakeFont("MS Sans Serif", 8.25f, true)) {
     rt::FormProps& f = Design();
     f.caption = "Chargement en cours ...";
     f.clientWidth = 5505;
     f.clientHeight = 1725;
     f.backColor = 0xE0E0E0;
     f.foreColor = 0x004000;
-    f.font = rt::MakeFont("MS Sans Serif", 8.25f, true);
     f.helpContext = 260;
     f.icon = "parolix";
 

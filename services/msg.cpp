@@ -25,14 +25,13 @@ void Rectangle(rt::Control& c, float left, float top, rt::Colour fond, rt::Colou
 
 }  // namespace
 
-MsgForm::MsgForm() : rt::Form("MSG") {
+MsgForm::MsgForm() : rt::Form("MSG", rt::MakeFont("MS Sans Serif", 8.25f, true)) {
     rt::FormProps& f = Design();
     f.border = rt::FormBorder::None;
     f.controlBox = false;
     f.clientWidth = 5745;
     f.clientHeight = 1800;
     f.backColor = GrisFonce;
-    f.font = rt::MakeFont("MS Sans Serif", 8.25f, true);
     f.helpContext = 280;
 
     Rectangle(OmbreMes, 120, 165, Noir, Noir);

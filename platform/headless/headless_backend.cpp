@@ -13,8 +13,8 @@ HeadlessBackend::HeadlessBackend() : textMetrics(DefaultTextMetrics) {}
 
 // ---- Script ------------------------------------------------------------------
 
-void HeadlessBackend::Schedule(double at, InputEvent e, std::string target) {
-    script_.push_back({at < 0 ? now_ : at, std::move(e), std::move(target)});
+void HeadlessBackend::Schedule(double at, InputEvent e, Aim aim, std::string target) {
+    script_.push_back({at < 0 ? now_ : at, std::move(e), aim, std::move(target)});
     std::stable_sort(script_.begin(), script_.end(), [](const Scripted& a, const Scripted& b) { return a.at < b.at; });
 }
 
@@ -27,29 +27,36 @@ InputEvent Event(InputEvent::Type type) {
 }  // namespace
 
 void HeadlessBackend::Click(const std::string& path, double at) {
-    Schedule(at, Event(InputEvent::Type::Click), path);
+    Schedule(at, Event(InputEvent::Type::MouseDown), Aim::Control, path);
+}
+void HeadlessBackend::ClickAt(const std::string& form, Point at, double when) {
+    InputEvent e = Event(InputEvent::Type::MouseDown);
+    e.x = at.x;
+    e.y = at.y;
+    Schedule(when, e, Aim::Form, form);
 }
 void HeadlessBackend::MouseMove(const std::string& path, double at) {
-    Schedule(at, Event(InputEvent::Type::MouseMove), path);
+    Schedule(at, Event(InputEvent::Type::MouseMove), Aim::Control, path);
 }
-void HeadlessBackend::Type(const std::string& path, const std::string& wholeText, double at) {
+void HeadlessBackend::Type(const std::string& path, const std::string& wholeText, double at, int caret) {
     InputEvent e = Event(InputEvent::Type::TextEdit);
     e.text = wholeText;
-    Schedule(at, e, path);
+    e.value = caret < 0 ? static_cast<int>(wholeText.size()) : caret;
+    Schedule(at, e, Aim::Control, path);
 }
 void HeadlessBackend::Scroll(const std::string& path, int value, double at) {
     InputEvent e = Event(InputEvent::Type::Scroll);
     e.value = value;
-    Schedule(at, e, path);
+    Schedule(at, e, Aim::Control, path);
 }
 void HeadlessBackend::Press(const std::string& form, Key key, double at, const std::string& menuPath) {
     InputEvent e = Event(InputEvent::Type::Key);
     e.key = key;
     e.text = menuPath;
-    Schedule(at, e, form);
+    Schedule(at, e, Aim::Form, form);
 }
 void HeadlessBackend::Close(const std::string& form, double at) {
-    Schedule(at, Event(InputEvent::Type::Close), form);
+    Schedule(at, Event(InputEvent::Type::Close), Aim::Form, form);
 }
 
 std::optional<double> HeadlessBackend::NextScripted() const {
@@ -57,28 +64,52 @@ std::optional<double> HeadlessBackend::NextScripted() const {
     return script_.front().at;
 }
 
-// Targets are resolved when served, so a form rebuilt since the script was written is found again.
+// Targets are resolved when served, so a form rebuilt since the script was written is found again,
+// and a click lands where the control shows at that moment.
 std::optional<InputEvent> HeadlessBackend::NextInput() {
     while (!script_.empty() && script_.front().at <= now_) {
         Scripted s = script_.front();
         script_.erase(script_.begin());
-        Runtime& rt = Runtime::Current();
-        InputEvent e = s.event;
-        using T = InputEvent::Type;
-        if (e.type == T::BoxAnswer) return e;
-        if (e.type == T::Key || e.type == T::Close) {
-            Form* f = rt.FindForm(s.target);
-            if (!f) continue;
-            e.form = f->Id();
-            if (Control* menu = e.text.empty() ? nullptr : rt.FindControl(e.text)) e.control = menu->Id();
-        } else {
-            Control* c = rt.FindControl(s.target);
-            if (!c) continue;
-            e.control = c->Id();
+        auto e = Resolve(s);
+        if (!e) continue;
+        // The press comes with its release, at once and at the same point.
+        if (e->type == InputEvent::Type::MouseDown) {
+            InputEvent up = *e;
+            up.type = InputEvent::Type::MouseUp;
+            script_.insert(script_.begin(), {now_, up, Aim::Resolved, ""});
         }
         return e;
     }
     return std::nullopt;
+}
+
+std::optional<InputEvent> HeadlessBackend::Resolve(const Scripted& s) {
+    using T = InputEvent::Type;
+    Runtime& rt = Runtime::Current();
+    InputEvent e = s.event;
+    if (s.aim == Aim::Resolved) return e;
+    if (s.aim == Aim::Form) {
+        Form* f = rt.FindForm(s.target);
+        if (!f) return std::nullopt;
+        e.form = f->Id();
+        if (Control* menu = e.text.empty() ? nullptr : rt.FindControl(e.text)) e.control = menu->Id();
+        return e;
+    }
+    Control* c = rt.FindControl(s.target);
+    if (!c) return std::nullopt;
+    if (c->Model().kind == Kind::Menu && e.type == T::MouseDown) e.type = T::Menu;
+    if (e.type == T::MouseDown || e.type == T::MouseMove) return AtCentre(e, *c);
+    e.control = c->Id();
+    return e;
+}
+
+std::optional<InputEvent> HeadlessBackend::AtCentre(InputEvent e, const Control& c) {
+    const auto centre = VisibleCentre(c);
+    if (!centre) return std::nullopt;
+    e.form = c.Owner().Id();
+    e.x = centre->x;
+    e.y = centre->y;
+    return e;
 }
 
 // ---- Time --------------------------------------------------------------------
@@ -226,7 +257,7 @@ void HeadlessBackend::OpenMessageBox(const MessageBoxRequest& box) {
     InputEvent e = Event(InputEvent::Type::BoxAnswer);
     e.box = box.id;
     e.answer = a;
-    Schedule(now_ + boxDelay, e, "");
+    Schedule(now_ + boxDelay, e, Aim::Resolved);
 }
 
 void HeadlessBackend::PlaySound(int number, SoundBytes wave) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/backend.h"
 #include "platform/runtime/control.h"
 #include "platform/runtime/form.h"
+#include "platform/runtime/hit.h"
 
 namespace rt::headless {
 
@@ -59,9 +60,15 @@ public:
     Size screen{1024 * 15, 768 * 15};
     std::optional<int> desktopCharHeight = 16;
 
+    // A press and a release at the visible centre of the control, reaching whatever the pointer's rule names
+    // there; a menu entry is chosen by name, as menus lie outside the window's client area.
     void Click(const std::string& path, double at = -1);
+    // A press and a release at a point of a window's client area (twips).
+    void ClickAt(const std::string& form, Point at, double when = -1);
+    // The pointer moved to the visible centre of the control.
     void MouseMove(const std::string& path, double at = -1);
-    void Type(const std::string& path, const std::string& wholeText, double at = -1);
+    // The text box's whole new text, the caret left at caret (bytes; -1 for the end).
+    void Type(const std::string& path, const std::string& wholeText, double at = -1, int caret = -1);
     void Scroll(const std::string& path, int value, double at = -1);
     void Press(const std::string& form, Key key, double at = -1, const std::string& menuPath = "");
     void Close(const std::string& form, double at = -1);
@@ -110,12 +117,16 @@ public:
     SoundBytes Playing() const { return playing_; }
 
 private:
+    enum class Aim { Resolved, Control, Form };
     struct Scripted {
         double at;
         InputEvent event;
-        std::string target;  // control path, or form name
+        Aim aim;
+        std::string target;  // the control's path or the form's name, as aimed
     };
-    void Schedule(double at, InputEvent e, std::string target);
+    std::optional<InputEvent> Resolve(const Scripted& s);
+    std::optional<InputEvent> AtCentre(InputEvent e, const Control& c);
+    void Schedule(double at, InputEvent e, Aim aim, std::string target = "");
     void Advance(double t);
     void Record(const std::string& line);
     std::optional<double> NextScripted() const;

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "platform/qt/look.h"
+#include "platform/runtime/hit.h"
 
 namespace rt::qt {
 
@@ -126,7 +127,24 @@ FormWindow::Entry& FormWindow::Ensure(const Control& c) {
     if (it != entries_.end()) return it->second;
     QWidget& parent = c.Container() ? Ensure(*c.Container()).surface->Widget() : window_->Client();
     surfaces_.push_back(MakeSurface(c.Model(), parent, queue_, c.Id()));
-    return entries_.emplace(c.Id(), Entry{surfaces_.back().get(), std::nullopt}).first->second;
+    ControlSurface& surface = *surfaces_.back();
+    const Kind kind = c.Model().kind;
+    if (kind == Kind::CommandButton || kind == Kind::TextBox || kind == Kind::HScrollBar)
+        natives_[&surface.Widget()] = c.Id();
+    Entry& entry = entries_.emplace(c.Id(), Entry{&surface, std::nullopt}).first->second;
+    Restack(parent);
+    return entry;
+}
+
+// Drawn as the pointer's rule reaches them: windowed controls over graphic ones, later ones on top.
+void FormWindow::Restack(QWidget& parent) {
+    for (bool windowed : {false, true})
+        for (const Control* c : form_.Controls()) {
+            auto it = entries_.find(c->Id());
+            if (it == entries_.end() || Windowed(c->Model().kind) != windowed) continue;
+            QWidget& w = it->second.surface->Widget();
+            if (w.parentWidget() == &parent) w.raise();
+        }
 }
 
 void FormWindow::PresentControl(const Control& c) {

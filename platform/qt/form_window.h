@@ -1,7 +1,9 @@
 // One form's top-level window: its frame, menu bar, client area and the widgets of its controls.
 #pragma once
 
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRegion>
 #include <QWidget>
 #include <memory>
@@ -19,7 +21,7 @@ namespace rt::qt {
 // The form's background: its colour and picture, and its pointer for whatever lies on it.
 class ClientArea : public QWidget {
 public:
-    explicit ClientArea(QWidget& parent) : QWidget(&parent) {}
+    explicit ClientArea(QWidget& parent) : QWidget(&parent) { setMouseTracking(true); }
     void Apply(const FormProps& p);
 
 protected:
@@ -72,13 +74,25 @@ public:
     WindowWidget& Window() { return *window_; }
     ControlSurface* SurfaceFor(ControlId id);
 
+    // A mouse event on one of the window's widgets goes to the runtime as a point of the client area. True
+    // when the widget may act on it too: it is the native control that the runtime's rule names there.
+    bool Pointer(QWidget& receiver, const QMouseEvent& e);
+    // A key on one of the window's widgets: the runtime owns Tab, and Enter, Space and the arrows where they
+    // press a button or move a scroll bar. True when the widget may act on it.
+    bool Key(QWidget& receiver, const QKeyEvent& e);
+
 private:
     struct Entry {
         ControlSurface* surface;
         std::optional<Props> shown;
     };
     Entry& Ensure(const Control& c);
+    void Restack(QWidget& parent);
     void ApplyFrame(const FormProps& p);
+    // The native control a widget belongs to, or 0.
+    ControlId NativeOf(const QWidget* w) const;
+    Kind KindOf(ControlId id) const;
+    void QueuePointer(InputEvent::Type type, const QPointF& at);
 
     Form& form_;
     InputQueue& queue_;
@@ -90,6 +104,10 @@ private:
     std::unordered_map<ControlId, Entry> entries_;
     std::optional<FormProps> shown_;
     QRegion stale_;
+    std::unordered_map<const QWidget*, ControlId> natives_;
+    ControlId grabbed_ = 0;  // the native control a held button went down on: it has the mouse till released
+    std::optional<ControlId> hovered_;  // what the last move reached (0: the window itself)
+    MoveThrottle moves_;
 };
 
 }  // namespace rt::qt

@@ -37,7 +37,7 @@ QAction& MenuBar::AddEntry(const Form& form, const Control& menu) {
     QObject::connect(action, &QAction::triggered, [this, action, id] {
         // Qt flips a checkable entry by itself; the check mark is the game's to set.
         action->setChecked(checked_[id]);
-        queue_.PushControl(InputEvent::Type::Click, id);
+        queue_.PushControl(InputEvent::Type::Menu, id);
     });
     return *action;
 }

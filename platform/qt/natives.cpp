@@ -9,12 +9,20 @@ namespace rt::qt {
 
 namespace {
 
-void QueueEdit(InputQueue& queue, ControlId id, const QString& text) {
+// The runtime's text has CR LF line breaks and counts its caret in UTF-8 bytes.
+void QueueEdit(InputQueue& queue, ControlId id, QString text, int caret) {
     InputEvent e;
     e.type = InputEvent::Type::TextEdit;
     e.control = id;
-    e.text = text.toStdString();
+    e.value = static_cast<int>(text.left(caret).replace("\n", "\r\n").toStdString().size());
+    e.text = text.replace("\n", "\r\n").toStdString();
     queue.Push(std::move(e));
+}
+
+// The runtime gives the focus: Qt never moves it on its own, by a click or by Tab.
+void RuntimeFocus(QWidget& w) {
+    w.setFocusPolicy(Qt::NoFocus);
+    w.setMouseTracking(true);
 }
 
 // The runtime counts the caret in UTF-8 bytes of its CR LF text.
@@ -34,11 +42,8 @@ void ApplyColours(QWidget& w, const Props& now, const Props* before) {
 
 }  // namespace
 
-ButtonControl::ButtonControl(QWidget& parent, InputQueue& queue, ControlId id) : QPushButton(&parent) {
-    // Enter and Space both end in one clicked signal, so a key press is never served twice.
-    setAutoDefault(true);
-    connect(this, &QPushButton::clicked, [&queue, id] { queue.PushControl(InputEvent::Type::Click, id); });
-}
+// The runtime clicks a button from the mouse's press and release and from the keys: Qt's own click is unused.
+ButtonControl::ButtonControl(QWidget& parent) : QPushButton(&parent) { RuntimeFocus(*this); }
 
 void ButtonControl::Apply(const Props& now, const Props* before) {
     ApplyCommon(*this, now, before, Rect(now), true);
@@ -46,7 +51,9 @@ void ButtonControl::Apply(const Props& now, const Props* before) {
 }
 
 LineBoxControl::LineBoxControl(QWidget& parent, InputQueue& queue, ControlId id) : QLineEdit(&parent) {
-    connect(this, &QLineEdit::textEdited, [&queue, id](const QString& text) { QueueEdit(queue, id, text); });
+    RuntimeFocus(*this);
+    connect(this, &QLineEdit::textEdited,
+            [this, &queue, id](const QString& text) { QueueEdit(queue, id, text, cursorPosition()); });
 }
 
 void LineBoxControl::Apply(const Props& now, const Props* before) {
@@ -54,12 +61,13 @@ void LineBoxControl::Apply(const Props& now, const Props* before) {
     ApplyColours(*this, now, before);
     const QString text = ToText(now.caption);
     if (text != this->text()) setText(text);
-    if (Changed(now, before, &Props::selStart) || cursorPosition() != CaretIndex(now)) setCursorPosition(CaretIndex(now));
+    if (Changed(now, before, &Props::selStart)) setCursorPosition(CaretIndex(now));
 }
 
 MemoControl::MemoControl(QWidget& parent, InputQueue& queue, ControlId id) : QPlainTextEdit(&parent) {
+    RuntimeFocus(*this);
     connect(this, &QPlainTextEdit::textChanged, [this, &queue, id] {
-        if (!applying_) QueueEdit(queue, id, toPlainText().replace("\n", "\r\n"));
+        if (!applying_) QueueEdit(queue, id, toPlainText(), textCursor().position());
     });
 }
 
@@ -78,6 +86,7 @@ void MemoControl::Apply(const Props& now, const Props* before) {
 }
 
 ScrollControl::ScrollControl(QWidget& parent, InputQueue& queue, ControlId id) : QScrollBar(Qt::Horizontal, &parent) {
+    RuntimeFocus(*this);
     connect(this, &QScrollBar::valueChanged, [this, &queue, id](int value) {
         if (!applying_) queue.PushControl(InputEvent::Type::Scroll, id, value);
     });

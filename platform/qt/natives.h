@@ -12,7 +12,7 @@ namespace rt::qt {
 
 class ButtonControl : public QPushButton, public ControlSurface {
 public:
-    ButtonControl(QWidget& parent, InputQueue& queue, ControlId id);
+    explicit ButtonControl(QWidget& parent);
     QWidget& Widget() override { return *this; }
     void Apply(const Props& now, const Props* before) override;
     QString Text() const override { return text(); }

@@ -1,7 +1,6 @@
 // Controls we paint ourselves: labels, picture boxes, images, frames, shapes and lines.
 #include "platform/qt/painted.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -9,12 +8,10 @@
 
 namespace rt::qt {
 
-PaintedControl::PaintedControl(Kind kind, QWidget& parent, InputQueue& queue, ControlId id)
-    : QWidget(&parent), queue_(queue), id_(id) {
+// Painted controls only draw: the mouse goes through them to the window, whose position the runtime judges.
+PaintedControl::PaintedControl(Kind kind, QWidget& parent) : QWidget(&parent) {
     p_.kind = kind;
-    // A line only draws over its container; the mouse goes to what lies beneath.
-    if (kind == Kind::Line) setAttribute(Qt::WA_TransparentForMouseEvents);
-    else setMouseTracking(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 QRect PaintedControl::Place() const {
@@ -25,11 +22,7 @@ QRect PaintedControl::Place() const {
                  QPoint(std::max(x1, x2) + margin, std::max(y1, y2) + margin));
 }
 
-// Disabled painted controls keep their colours: the game draws with disabled labels.
 void PaintedControl::Apply(const Props& now, const Props* before) {
-    // A disabled label or image lets the mouse through to its container, which may want the moves.
-    const bool windowless = now.kind == Kind::Label || now.kind == Kind::Image;
-    if (windowless) setAttribute(Qt::WA_TransparentForMouseEvents, !now.enabled);
     p_ = now;
     text_ = ToText(now.caption);
     ApplyCommon(*this, now, before, Place(), false);
@@ -73,7 +66,14 @@ void PaintBorder(QPainter& painter, const QRect& r, const Props& p) {
 void PaintedControl::PaintLabel(QPainter& painter) const {
     if (!p_.transparent) painter.fillRect(rect(), ToColor(p_.backColor));
     painter.setFont(font());
-    painter.setPen(ToColor(p_.foreColor));
+    if (DrawsGreyed(p_)) {
+        // The platform's disabled text: a light copy one pixel down and right, grey over it.
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(rect().translated(1, 1), Flags(p_), text_);
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+    } else {
+        painter.setPen(ToColor(p_.foreColor));
+    }
     painter.drawText(rect(), Flags(p_), text_);
     PaintBorder(painter, rect(), p_);
 }
@@ -117,20 +117,6 @@ void PaintedControl::PaintLine(QPainter& painter) const {
     painter.setPen(QPen(ToColor(p_.borderColor), std::max(1, p_.borderWidth), Qt::SolidLine, Qt::RoundCap));
     const QPoint origin = Place().topLeft();
     painter.drawLine(QPoint(Px(p_.x1), Px(p_.y1)) - origin, QPoint(Px(p_.x2), Px(p_.y2)) - origin);
-}
-
-void PaintedControl::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-// A click is a press and a release over the same control, as buttons behave.
-void PaintedControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (std::exchange(pressed_, false) && event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        queue_.PushControl(InputEvent::Type::Click, id_);
-}
-
-void PaintedControl::mouseMoveEvent(QMouseEvent*) {
-    if (moves_.Due()) queue_.PushControl(InputEvent::Type::MouseMove, id_);
 }
 
 }  // namespace rt::qt

@@ -9,16 +9,13 @@ namespace rt::qt {
 
 class PaintedControl : public QWidget, public ControlSurface {
 public:
-    PaintedControl(Kind kind, QWidget& parent, InputQueue& queue, ControlId id);
+    PaintedControl(Kind kind, QWidget& parent);
     QWidget& Widget() override { return *this; }
     void Apply(const Props& now, const Props* before) override;
     QString Text() const override { return text_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QRect Place() const;
@@ -30,10 +27,6 @@ private:
 
     Props p_;
     QString text_;
-    InputQueue& queue_;
-    ControlId id_;
-    MoveThrottle moves_;
-    bool pressed_ = false;
 };
 
 }  // namespace rt::qt

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QUrl>
 #include <cmath>
@@ -24,35 +23,16 @@ namespace {
 // Qt hears from the system every few milliseconds of wall time, which no player can tell apart.
 constexpr auto PumpEvery = std::chrono::milliseconds(3);
 
-FormId FormOf(const QObject* o) { return o ? o->property(FormProperty).toULongLong() : 0; }
-
 }  // namespace
 
-bool HelpKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
-        return QObject::eventFilter(watched, event);
-    InputEvent e;
-    e.type = InputEvent::Type::Key;
-    e.key = Key::F1;
-    if (QWidget* popup = QApplication::activePopupWidget(); FormOf(popup) != 0) {
-        e.form = FormOf(popup);
-        e.control = popup->property(MenuProperty).toULongLong();
-    } else {
-        e.form = FormOf(QApplication::activeWindow());
-    }
-    if (e.form == 0) return false;
-    queue_.Push(std::move(e));
-    return true;
-}
-
 QtBackend::QtBackend() : sound_(std::make_unique<SoundPlayer>()) {
-    qApp->installEventFilter(&keys_);
+    qApp->installEventFilter(&input_);
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
 }
 
 QtBackend::~QtBackend() {
-    qApp->removeEventFilter(&keys_);
+    qApp->removeEventFilter(&input_);
     windows_.clear();
 }
 
@@ -91,8 +71,10 @@ void QtBackend::SleepUntil(double t) {
 
 // ---- Windows -----------------------------------------------------------------
 
-FormWindow* QtBackend::WindowOf(const Form& form) {
-    auto it = windows_.find(form.Id());
+FormWindow* QtBackend::WindowOf(const Form& form) { return WindowOf(form.Id()); }
+
+FormWindow* QtBackend::WindowOf(FormId form) {
+    auto it = windows_.find(form);
     return it == windows_.end() ? nullptr : it->second.get();
 }
 

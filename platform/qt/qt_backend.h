@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/qt/input_filter.h"
 #include "platform/qt/input_queue.h"
 #include "platform/qt/message_boxes.h"
 #include "platform/runtime/backend.h"
@@ -18,18 +19,6 @@ namespace rt::qt {
 class FormWindow;
 class HelpViewer;
 class SoundPlayer;
-
-// F1 belongs to the runtime: it names the active form, and the open menu when there is one.
-class HelpKeyFilter : public QObject {
-public:
-    explicit HelpKeyFilter(InputQueue& queue) : queue_(queue) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    InputQueue& queue_;
-};
 
 class QtBackend : public Backend {
 public:
@@ -69,13 +58,14 @@ public:
 
 private:
     FormWindow* WindowOf(const Form& form);
+    FormWindow* WindowOf(FormId form);
     void Pump();
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point start_ = Clock::now();
     Clock::time_point nextPump_ = start_;
     InputQueue queue_;
-    HelpKeyFilter keys_{queue_};
+    InputFilter input_{queue_, [this](FormId form) { return WindowOf(form); }};
     MessageBoxes boxes_{queue_};
     std::unordered_map<FormId, std::unique_ptr<FormWindow>> windows_;
     std::unique_ptr<SoundPlayer> sound_;

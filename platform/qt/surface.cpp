@@ -9,7 +9,10 @@
 
 namespace rt::qt {
 
-QRect Rect(const Props& p) { return QRect(Px(p.left), Px(p.top), Px(p.width), Px(p.height)); }
+// Edges rounded on their own, as the runtime rounds a pixel's centre: both agree on which pixel is in.
+QRect Rect(const Props& p) {
+    return QRect(QPoint(Px(p.left), Px(p.top)), QPoint(Px(p.left + p.width) - 1, Px(p.top + p.height) - 1));
+}
 
 void ApplyCommon(QWidget& w, const Props& now, const Props* before, const QRect& place, bool nativeEnabled) {
     if (w.geometry() != place) w.setGeometry(place);
@@ -24,12 +27,12 @@ void ApplyCommon(QWidget& w, const Props& now, const Props* before, const QRect&
 
 std::unique_ptr<ControlSurface> MakeSurface(const Props& design, QWidget& parent, InputQueue& queue, ControlId id) {
     switch (design.kind) {
-        case Kind::CommandButton: return std::make_unique<ButtonControl>(parent, queue, id);
+        case Kind::CommandButton: return std::make_unique<ButtonControl>(parent);
         case Kind::TextBox:
             if (!design.multiLine) return std::make_unique<LineBoxControl>(parent, queue, id);
             return std::make_unique<MemoControl>(parent, queue, id);
         case Kind::HScrollBar: return std::make_unique<ScrollControl>(parent, queue, id);
-        default: return std::make_unique<PaintedControl>(design.kind, parent, queue, id);
+        default: return std::make_unique<PaintedControl>(design.kind, parent);
     }
 }
 

@@ -68,8 +68,21 @@ void Control::SetFontSize(float points) {
     Set(p_.font.size, points);
     if (p_.autoSize) FitToText();
 }
-void Control::SetEnabled(bool on) { Set(p_.enabled, on); }
-void Control::SetVisible(bool on) { Set(p_.visible, on); }
+void Control::SetEnabled(bool on) {
+    Set(p_.enabled, on);
+    if (!on) HandFocusOn();
+}
+void Control::SetVisible(bool on) {
+    Set(p_.visible, on);
+    if (!on) HandFocusOn();
+}
+
+// A control that can no longer hold the focus hands it to the next tab stop, as the platform does.
+void Control::HandFocusOn() {
+    if (owner_.Focused() != this) return;
+    if (Control* next = owner_.NextTabStop(this)) next->SetFocus();
+    else owner_.SetFocused(nullptr);
+}
 void Control::SetPicture(const std::string& name) { Set(p_.picture, name); }
 void Control::SetPointer(MousePointer pointer) { Set(p_.pointer, pointer); }
 void Control::SetChecked(bool on) { Set(p_.checked, on); }
@@ -96,9 +109,12 @@ void Control::SetValue(int v) {
 
 void Control::Refresh() { Runtime::Current().Refresh(*this); }
 
+// The focus goes to the control as it is now: a control just enabled is presented first, or it could not take it.
 void Control::SetFocus() {
     owner_.SetFocused(this);
-    if (owner_.Visible()) Runtime::Current().Screen().SetFocus(*this);
+    if (!owner_.Visible()) return;
+    Runtime::Current().Present(*this);
+    Runtime::Current().Screen().SetFocus(*this);
 }
 
 bool Control::Live() const {

@@ -42,8 +42,15 @@ struct Props {
     int helpContext = 0;   // menus
     bool multiLine = false;
     int selStart = 0;
+    // Focus: the Tab chain runs by tabIndex, then design order, over the controls that are tab stops.
+    int tabIndex = 0;
+    bool tabStop = true;
     bool operator==(const Props&) const = default;
 };
+
+// The platform draws a disabled label's text greyed and embossed; the other kinds draw their own disabled look
+// (buttons, text boxes, scroll bars) or none (pictures).
+inline bool DrawsGreyed(const Props& p) { return p.kind == Kind::Label && !p.enabled; }
 
 class Control {
 public:
@@ -130,6 +137,7 @@ private:
     void Set(T& field, const T& value);
     void Touch();
     void FitToText();
+    void HandFocusOn();
 
     Form& owner_;
     ControlId id_;

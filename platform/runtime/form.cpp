@@ -2,7 +2,9 @@
 #include "platform/runtime/form.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "platform/runtime/hit.h"
 #include "platform/runtime/runtime.h"
 
 namespace rt {
@@ -23,7 +25,10 @@ Twips FrameHeight(const FormProps& p, bool menu) {
 
 }  // namespace
 
-Form::Form(std::string name) : name_(std::move(name)) { id_ = Runtime::Current().Register(*this); }
+Form::Form(std::string name, Font font) : name_(std::move(name)) {
+    p_.font = std::move(font);
+    id_ = Runtime::Current().Register(*this);
+}
 
 Form::~Form() {
     if (Runtime::Exists()) Runtime::Current().Unregister(*this);
@@ -32,6 +37,21 @@ Form::~Form() {
 void Form::RemoveControl(Control& c) {
     std::erase(controls_, &c);
     if (focused_ == &c) focused_ = nullptr;
+}
+
+Control* Form::NextTabStop(const Control* from, bool forward) const {
+    std::vector<Control*> chain;
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(chain), [](Control* c) { return Focusable(*c); });
+    std::stable_sort(chain.begin(), chain.end(),
+                     [](Control* a, Control* b) { return a->Model().tabIndex < b->Model().tabIndex; });
+    if (!forward) std::reverse(chain.begin(), chain.end());
+    const auto start = std::find(chain.begin(), chain.end(), from);
+    const std::size_t first = start == chain.end() ? 0 : static_cast<std::size_t>(start - chain.begin()) + 1;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        Control* c = chain[(first + i) % chain.size()];
+        if (c->Live()) return c;
+    }
+    return nullptr;
 }
 
 bool Form::HasMenu() const {

@@ -34,7 +34,8 @@ struct FormProps {
 
 class Form {
 public:
-    explicit Form(std::string name);
+    // The font is the form's own and its controls' unless their design gives another: it comes before them.
+    explicit Form(std::string name, Font font = Font{});
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -74,6 +75,9 @@ public:
 
     const std::vector<Control*>& Controls() const { return controls_; }
     Control* Focused() const { return focused_; }
+    // The next live tab stop after from in Tab order (before it, backwards), wrapping round; the first
+    // (or last) when from is none of them; null when no control can take the focus.
+    Control* NextTabStop(const Control* from, bool forward = true) const;
     // Some control waits to be presented.
     bool Dirty() const { return dirty_; }
     void MarkDirty() { dirty_ = true; }

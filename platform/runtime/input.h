@@ -13,17 +13,18 @@ using FormId = std::uint64_t;
 
 struct InputEvent {
     enum class Type {
-        Click,       // control
-        MouseMove,   // control
-        Key,         // form (focused control gets Enter/Space), key
-        TextEdit,    // control, text: the text box's whole new text, as the user left it
+        MouseDown,   // form, x, y: a button pressed at a point of the client area (twips)
+        MouseUp,     // form, x, y: released; a press and a release on one control click it
+        MouseMove,   // form, x, y
+        Menu,        // control: a menu entry chosen (menus lie outside the client area)
+        Key,         // form, key (control: the open menu, for F1)
+        TextEdit,    // control, text: the text box's whole new text as the user left it; value: the caret (bytes)
         Scroll,      // control, value
         Close,       // form: the user asks the window to close
         BoxAnswer,   // box, answer
-        Activate,    // form: the user brought this window forward
         MoveWindow,  // form, x, y: the user moved the window (twips)
     };
-    Type type = Type::Click;
+    Type type = Type::MouseDown;
     FormId form = 0;
     ControlId control = 0;
     Key key = Key::Enter;

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/control.h"
 #include "platform/runtime/form.h"
+#include "platform/runtime/hit.h"
 #include "platform/runtime/timer.h"
 
 namespace rt {
@@ -102,6 +103,9 @@ void Runtime::Shown(Form& form, bool modal) {
     zorder_.push_back(&form);
     if (modal) modal_.push_back({form.Id(), 0});
     pendingActivate_ = form.Id();
+    Control* focus = form.Focused();
+    if (!focus || !focus->Live() || !Focusable(*focus)) focus = form.NextTabStop(nullptr);
+    if (focus) focus->SetFocus();
 }
 
 void Runtime::Hidden(Form& form) {
@@ -258,65 +262,91 @@ bool Runtime::AcceptsInput(const Form& f) const {
 
 void Runtime::Dispatch(const InputEvent& e) {
     using T = InputEvent::Type;
-    if (e.type == T::BoxAnswer) {
-        answers_[e.box] = e.answer;
-        return;
-    }
-    if (e.type == T::Close || e.type == T::Key || e.type == T::MoveWindow || e.type == T::Activate) {
-        Form* f = FindForm(e.form);
-        if (!f) return;
-        if (e.type == T::MoveWindow) {
-            f->Design().left = e.x;
-            f->Design().top = e.y;
-        } else if (AcceptsInput(*f)) {
-            if (e.type == T::Close) Unload(*f);
-            if (e.type == T::Key) DispatchKey(e, *f);
+    switch (e.type) {
+        case T::BoxAnswer: answers_[e.box] = e.answer; return;
+        case T::MoveWindow: Moved(e); return;
+        case T::Close:
+        case T::Key:
+        case T::MouseDown:
+        case T::MouseUp:
+        case T::MouseMove: break;
+        default: {
+            Control* c = FindControl(e.control);
+            if (c && AcceptsInput(c->Owner()) && c->Live()) DispatchToControl(e, *c);
+            return;
         }
+    }
+    Form* f = FindForm(e.form);
+    if (!f || !AcceptsInput(*f)) {
+        if (e.type == T::MouseUp) pressed_ = 0;
         return;
     }
-    Control* c = FindControl(e.control);
-    if (c && AcceptsInput(c->Owner()) && c->Live()) DispatchToControl(e, *c);
+    if (e.type == T::Close) Unload(*f);
+    else if (e.type == T::Key) DispatchKey(e, *f);
+    else DispatchPointer(e, *f);
+}
+
+void Runtime::Moved(const InputEvent& e) {
+    if (Form* f = FindForm(e.form)) {
+        f->Design().left = e.x;
+        f->Design().top = e.y;
+    }
+}
+
+// A press and a release on the same control click it; a press gives a tab stop the focus.
+void Runtime::DispatchPointer(const InputEvent& e, Form& f) {
+    using T = InputEvent::Type;
+    Control* c = ControlAt(f, {e.x, e.y});
+    HandlerScope scope(f);
+    if (e.type == T::MouseDown) {
+        pressed_ = c ? c->Id() : 0;
+        if (c && Focusable(*c)) c->SetFocus();
+    } else if (e.type == T::MouseUp) {
+        const bool click = c && std::exchange(pressed_, 0) == c->Id();
+        if (click && c->Click) c->Click();
+    } else if (c && c->MouseMove) {
+        c->MouseMove();
+    }
 }
 
 void Runtime::DispatchToControl(const InputEvent& e, Control& c) {
     using T = InputEvent::Type;
     HandlerScope scope(c.Owner());
-    switch (e.type) {
-        case T::Click:
-            if (c.Click) c.Click();
-            break;
-        case T::MouseMove:
-            if (c.MouseMove) c.MouseMove();
-            break;
-        case T::TextEdit:
-            c.SetSelStart(static_cast<int>(e.text.size()));
-            c.SetText(e.text);
-            break;
-        case T::Scroll:
-            c.SetValue(e.value);
-            break;
-        default:
-            break;
+    if (e.type == T::Menu && c.Model().kind == Kind::Menu && c.Click) c.Click();
+    if (e.type == T::TextEdit) {
+        c.SetSelStart(e.value);
+        c.SetText(e.text);
     }
+    if (e.type == T::Scroll) c.SetValue(e.value);
 }
 
-// F1 opens help at the open menu's or the window's context; Enter and Space press the focused button.
+// F1 opens help at the open menu's or the window's context.
+void Runtime::OpenHelpAt(const InputEvent& e, Form& f) {
+    int context = f.Model().helpContext;
+    if (Control* menu = FindControl(e.control)) {
+        while (menu->Container()) menu = menu->Container();
+        if (menu->Model().helpContext) context = menu->Model().helpContext;
+    }
+    backend_->OpenHelp({helpFile, context ? HelpCommand::Context : HelpCommand::Contents, context, {}});
+}
+
+// Tab walks the focus; Enter and Space press the focused button; the arrows move the focused scroll bar.
 void Runtime::DispatchKey(const InputEvent& e, Form& f) {
-    if (e.key == Key::F1) {
-        int context = f.Model().helpContext;
-        if (Control* menu = FindControl(e.control)) {
-            while (menu->Container()) menu = menu->Container();
-            if (menu->Model().helpContext) context = menu->Model().helpContext;
-        }
-        HelpRequest help{helpFile, context ? HelpCommand::Context : HelpCommand::Contents, context, {}};
-        backend_->OpenHelp(help);
+    if (e.key == Key::F1) return OpenHelpAt(e, f);
+    if (e.key == Key::Tab || e.key == Key::BackTab) {
+        if (Control* next = f.NextTabStop(f.Focused(), e.key == Key::Tab)) next->SetFocus();
         return;
     }
     Control* focused = f.Focused();
-    if ((e.key == Key::Enter || e.key == Key::Space) && focused && focused->Model().kind == Kind::CommandButton &&
-        focused->Live()) {
-        HandlerScope scope(f);
+    if (!focused || !focused->Live()) return;
+    HandlerScope scope(f);
+    const Props& p = focused->Model();
+    if (p.kind == Kind::CommandButton && (e.key == Key::Enter || e.key == Key::Space)) {
         if (focused->Click) focused->Click();
+    } else if (p.kind == Kind::HScrollBar && (e.key == Key::Left || e.key == Key::Up)) {
+        focused->SetValue(p.value - p.smallChange);
+    } else if (p.kind == Kind::HScrollBar && (e.key == Key::Right || e.key == Key::Down)) {
+        focused->SetValue(p.value + p.smallChange);
     }
 }
 

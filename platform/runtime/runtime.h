@@ -77,8 +77,11 @@ private:
     bool ServeInput();
     bool ServeTimers();
     void Dispatch(const InputEvent& e);
+    void Moved(const InputEvent& e);
+    void DispatchPointer(const InputEvent& e, Form& f);
     void DispatchToControl(const InputEvent& e, Control& c);
     void DispatchKey(const InputEvent& e, Form& f);
+    void OpenHelpAt(const InputEvent& e, Form& f);
     bool AcceptsInput(const Form& f) const;
     void WaitForWork();
     void ActivateTop();
@@ -100,6 +103,7 @@ private:
     std::vector<ModalEntry> modal_;
     std::unordered_map<int, Answer> answers_;
     FormId pendingActivate_ = 0;
+    ControlId pressed_ = 0;  // the control a pressed button went down on
     FormId active_ = 0;
     std::uint64_t nextId_ = 1;
     int nextBox_ = 1;

@@ -1,5 +1,7 @@
-// Timer state: the next due time is one interval after switching on, or after the last tick.
+// Timer state: ticks fall on whole intervals from switching on; a late tick leaves the rhythm as it was.
 #include "platform/runtime/timer.h"
+
+#include <cmath>
 
 #include "platform/runtime/runtime.h"
 
@@ -15,7 +17,10 @@ Timer::~Timer() {
     if (Runtime::Exists()) Runtime::Current().Unregister(*this);
 }
 
-void Timer::Arm() { due_ = Runtime::Current().Now() + intervalMs_ / 1000.0; }
+void Timer::Arm() {
+    start_ = Runtime::Current().Now();
+    due_ = start_ + intervalMs_ / 1000.0;
+}
 
 void Timer::SetEnabled(bool on) {
     if (on && !enabled_) Arm();
@@ -28,8 +33,11 @@ void Timer::SetInterval(int ms) {
     if (enabled_) Arm();
 }
 
+// The next tick is the first whole interval from switching on that is still to come.
 void Timer::Fire(double now) {
-    due_ = now + intervalMs_ / 1000.0;
+    const double interval = intervalMs_ / 1000.0;
+    const double elapsed = std::floor((now - start_) / interval + 1e-9);
+    due_ = start_ + (elapsed + 1) * interval;
     running_ = true;
     struct Reset {
         bool& flag;

@@ -1,4 +1,5 @@
-// Window timers: fire once when due, never re-entered, late ticks not made up; ties fire in creation order.
+// Window timers: fire once when due, never re-entered, late ticks not made up but the phase kept; ties fire in
+// creation order.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,7 @@ private:
     int intervalMs_;
     bool enabled_ = false;
     bool running_ = false;
+    double start_ = 0;  // when it was switched on: the ticks fall on whole intervals from here
     double due_ = 0;
     std::uint64_t seq_;
 };

@@ -38,6 +38,6 @@ enum class Buttons { Ok, YesNo };
 enum class Icon { None, Stop, Question, Exclamation, Information };
 enum class Answer { None, Ok, Yes, No };
 
-enum class Key { Enter, Space, Escape, F1, Backspace, Left, Right };
+enum class Key { Enter, Space, Escape, F1, Backspace, Left, Right, Up, Down, Tab, BackTab };
 
 }  // namespace rt

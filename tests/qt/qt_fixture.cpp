@@ -1,8 +1,30 @@
-// The run's QApplication: made before the first test and gone before Qt's own statics at exit.
-#include <gtest/gtest.h>
+// The run's QApplication, made before the first test and gone before Qt's own statics at exit; the game's
+// working folder.
+#include "tests/qt/qt_fixture.h"
 
 #include <QApplication>
 #include <memory>
+
+#include "services/init.h"
+
+namespace fs = std::filesystem;
+
+GameFolder::GameFolder() {
+    INIT = EtatInit{};
+    previous_ = fs::current_path();
+    char pattern[] = "/tmp/parolix-qt-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    for (const auto& f : fs::directory_iterator(fs::path(PAROLIX_SOURCE_DIR) / "resources/data"))
+        fs::copy(f.path(), folder_ / f.path().filename());
+    fs::copy(fs::path(PAROLIX_BINARY_DIR) / "kvr.mdb", folder_ / "kvr.mdb");
+    fs::current_path(folder_);
+    rt::Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
+}
+
+GameFolder::~GameFolder() {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+}
 
 namespace {
 

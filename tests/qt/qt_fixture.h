@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/qt/qt_backend.h"
@@ -21,4 +22,17 @@ protected:
 private:
     rt::qt::QtBackend* backend_;
     std::unique_ptr<rt::Runtime> runtime_;
+};
+
+// A working folder holding the shipped data and the built database, as a player's first run has; the
+// current directory while it lives.
+class GameFolder {
+public:
+    GameFolder();
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+private:
+    std::filesystem::path previous_, folder_;
 };

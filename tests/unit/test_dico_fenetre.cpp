@@ -74,6 +74,21 @@ TEST_F(FenetreDicoTest, OuvreSurLePremierMot)
     EXPECT_TRUE(Visible("Icone(11)"));
 }
 
+// The window opens with the focus in the word; Tab runs to "Cherche", "Ajouter", "Supprimer", never to the
+// cursor's arrows.
+TEST_F(FenetreDicoTest, TabSuitLOrdreDuDessin)
+{
+    Ouvre();
+    std::vector<std::string> chaine{screen().FocusedPath()};
+    for (int i = 0; i < 4; ++i) {
+        screen().Press("Dictionnaire", rt::Key::Tab);
+        rt::DoEvents();
+        chaine.push_back(screen().FocusedPath());
+    }
+    EXPECT_THAT(chaine, ElementsAre("Dictionnaire.MotSaisie", "Dictionnaire.LanceRechercheDico",
+                                    "Dictionnaire.AjoutMot", "Dictionnaire.DelMot", "Dictionnaire.MotSaisie"));
+}
+
 // "Cherche" on a present word: the text upper-cased, the bulb lit during the lookup, the word shown, sound 37.
 TEST_F(FenetreDicoTest, ChercheUnMotPresent)
 {

@@ -42,6 +42,28 @@ TEST_F(AnnoncesTest, FirstClaimAsksThePlayersCountWithEveryButton) {
     for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9}) EXPECT_TRUE(Offert(i)) << i;
 }
 
+// Both dialogs open on their first button, in the dialogs' bold font.
+TEST_F(AnnoncesTest, DialogsOpenOnTheirFirstBoldButton) {
+    const struct {
+        bool ordiAnnonce;
+        std::string premier;
+        std::vector<std::string> boutons;
+    } cas[] = {
+        {false, "COMBIEN.ReponseNombre(0)", {"COMBIEN.ReponseNombre(0)", "COMBIEN.ReponseNombre(2)", "COMBIEN.ReponseNombre(9)"}},
+        {true, "MIEUX.CdeOUI", {"MIEUX.CdeOUI", "MIEUX.CdeNON"}},
+    };
+    for (const auto& c : cas) {
+        INIT.OrdiAnnonce = c.ordiAnnonce;
+        Manche("ARBOUSTES", "RABOTER");
+        AnnonceJusqua(screen().Now() + 1);
+        EXPECT_EQ(screen().FocusedPath(), c.premier);
+        for (const auto& b : c.boutons) EXPECT_TRUE(screen().Painted(b).font.bold) << b;
+        rt::Unload(*MIEUX);
+        COMBIEN->Hide();
+        screen().timeLimit = 3600;
+    }
+}
+
 // When the computer announces, "OUI" leads to the counts above its own only ("rien" always stays).
 TEST_F(AnnoncesTest, AfterYesOnlyCountsAboveTheComputersAreOffered) {
     const struct {

@@ -71,6 +71,26 @@ TEST_F(FenetreJeuTest, TimersOnAndOffAsDesigned) {
     }
 }
 
+// The state picture takes no clicks: a click on it starts nothing, though "Distribution" lies beneath.
+TEST_F(FenetreJeuTest, TheStatePictureStartsNoRound) {
+    screen().Click("JEU.IMA", 0.5);
+    RunUntil(1);
+    EXPECT_FALSE(screen().Painted("JEU.Voyelle").enabled);
+    EXPECT_EQ(screen().Painted("JEU.TirageLettre(1)").caption, "V");
+    screen().Click("JEU.Début", 1.5);
+    RunUntil(2);
+    EXPECT_TRUE(screen().Painted("JEU.Voyelle").enabled);
+}
+
+// Disabled labels are drawn greyed as the platform draws them: the round number always, the draw labels and
+// the tiles until the game enables them.
+TEST_F(FenetreJeuTest, DisabledLabelsLookDisabled) {
+    for (const char* chemin : {"JEU.AFFTour", "JEU.Voyelle", "JEU.Consonne", "JEU.TirageLettre(1)"})
+        EXPECT_TRUE(rt::DrawsGreyed(screen().Painted(chemin))) << chemin;
+    for (const char* chemin : {"JEU.Début", "JEU.RéponseLettre(1)", "JEU.MESSAGE"})
+        EXPECT_FALSE(rt::DrawsGreyed(screen().Painted(chemin))) << chemin;
+}
+
 // Closing answered No keeps the window, and the running blink goes on in step: it was not restarted.
 TEST_F(FenetreJeuTest, CloseAnsweredNoKeepsTheWindowAndItsTimers) {
     screen().answerBoxes = [](const rt::MessageBoxRequest&) { return rt::Answer::No; };

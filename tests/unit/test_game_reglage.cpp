@@ -43,6 +43,19 @@ protected:
     }
 };
 
+// The dialog opens with the focus on the scroll bar: the arrow keys move the time by one second.
+TEST_F(ReglageTest, ArrowKeysMoveTheTime) {
+    const double t = Cas(0);
+    for (rt::Key k : {rt::Key::Right, rt::Key::Right, rt::Key::Left, rt::Key::Right})
+        screen().Press("RéglageChrono", k, t + 0.5);
+    A(t + 0.6, [this] {
+        EXPECT_EQ(screen().FocusedPath(), "RéglageChrono.Régleur");
+        EXPECT_EQ(Affiche(), " 32 '");
+    });
+    screen().Click("RéglageChrono.AnnuleRéglage", t + 1);
+    RunUntil(t + 2);
+}
+
 // The hand's free end for a few seconds of the dial: clockwise from the top, one turn a minute.
 TEST(Aiguille, PointsRoundTheDial) {
     const struct {
@@ -193,9 +206,10 @@ TEST_P(ReglageEnCours, NewTimeTakesEffectAtTheNextTick) {
     Manche({});
     screen().Click("JEU.Chrono", 28);
     screen().Scroll("RéglageChrono.Régleur", c.duree, 29);
-    A(29.9, [&] { avant = chrono(); });
-    screen().Click("RéglageChrono.OKréglage", 30);
-    A(30.1, [&] {
+    // The chrono ticks on the whole seconds from the ninth letter: none falls between these three moments.
+    A(29.2, [&] { avant = chrono(); });
+    screen().Click("RéglageChrono.OKréglage", 29.5);
+    A(29.8, [&] {
         const Chrono apres = chrono();
         EXPECT_EQ(apres.secondes, 17);
         EXPECT_EQ(apres.secondes, avant.secondes);
@@ -208,7 +222,7 @@ TEST_P(ReglageEnCours, NewTimeTakesEffectAtTheNextTick) {
     bool finie = false;
     for (const auto& son : screen().Sounds()) finie |= son.number == 35 && son.time < 31;
     EXPECT_EQ(finie, c.finAuTicSuivant);
-    EXPECT_EQ(screen().Painted("JEU.AffSec").caption, c.finAuTicSuivant ? " 17'" : " 37'");
+    EXPECT_EQ(screen().Painted("JEU.AffSec").caption, c.finAuTicSuivant ? " 17'" : " 38'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Reglage, ReglageEnCours, ::testing::Values(NouveauTemps{10, true}, NouveauTemps{45, false}));

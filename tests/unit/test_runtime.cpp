@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/control_array.h"
+#include "platform/runtime/design.h"
 #include "platform/runtime/form.h"
 #include "platform/runtime/timer.h"
 #include "services/attente.h"
@@ -17,6 +18,8 @@ public:
         Design().clientWidth = 3000;
         Design().clientHeight = 2000;
         Design().helpContext = 10;
+        Place(Bouton, 120, 120, 1200, 375);
+        Place(Texte, 120, 600, 1200, 300);
         Bouton.Design().caption = "OK";
         Bouton.Click = [this] { log += "click;"; };
         Texte.Change = [this] { log += "change:" + Texte.Caption() + ";"; };
@@ -41,7 +44,12 @@ FormRef<Essai> ESSAI;
 
 class Dessus : public Form {
 public:
-    Dessus() : Form("Dessus") { Fermer.Click = [this] { Hide(); }; }
+    Dessus() : Form("Dessus") {
+        Design().clientWidth = 2000;
+        Design().clientHeight = 1000;
+        Place(Fermer, 120, 120, 900, 375);
+        Fermer.Click = [this] { Hide(); };
+    }
     void Form_Activate() override { ++activations; }
     CommandButton Fermer{*this, "Fermer"};
     int activations = 0;
@@ -61,21 +69,20 @@ TEST_F(RuntimeTest, TimersDueTogetherFireInCreationOrder) {
     EXPECT_EQ(ESSAI->log, "load;lent;rapide;");
 }
 
-// A 1000 ms timer on during a 1.5 s blocking wait ticks once afterwards; missed ticks are not made up.
-TEST_F(RuntimeTest, TimerOverdueAfterBlockingWaitTicksOnce) {
-    int ticks = 0;
-    ESSAI->Lent.Tick = [&] { ++ticks; };
+// A 1000 ms timer on during a 1.5 s blocking wait ticks once afterwards; missed ticks are not made up,
+// and the next tick keeps the rhythm from switching on.
+TEST_F(RuntimeTest, TimerOverdueAfterBlockingWaitTicksOnceAndKeepsItsPhase) {
+    std::vector<double> ticks;
+    ESSAI->Lent.Tick = [&] { ticks.push_back(Now()); };
+    RunUntil(0.25);
     ESSAI->Lent.SetEnabled(true);
-    Attente(1.5);
-    EXPECT_EQ(ticks, 0);
+    Attente(2.6);
+    EXPECT_TRUE(ticks.empty());
     DoEvents();
-    EXPECT_EQ(ticks, 1);
     DoEvents();
-    EXPECT_EQ(ticks, 1);
-    RunUntil(2.4);
-    EXPECT_EQ(ticks, 1);
-    RunUntil(2.5);
-    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(ticks, (std::vector<double>{2.85}));
+    RunUntil(3.5);
+    EXPECT_EQ(ticks, (std::vector<double>{2.85, 3.25}));
 }
 
 // A handler that yields is not entered again by its own timer coming due meanwhile.
@@ -266,6 +273,7 @@ TEST_F(RuntimeTest, WaitingForNothingFails) {
 TEST_F(RuntimeTest, ControlArrayPassesItsIndex) {
     Essai& e = *ESSAI;
     ControlArray<Label> tuiles(e, "Tuile", {0, 2, 3});
+    for (int i : tuiles.Indices()) Place(tuiles(i), 1500 + 400 * i, 1200, 300, 300);
     int clicked = -1;
     tuiles.OnClick([&](int i) { clicked = i; });
     e.Show();

@@ -1,0 +1,34 @@
+// Qt's mouse and keys as the runtime's input: positions in a window, and the keys whose meaning the runtime owns.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "platform/qt/input_queue.h"
+
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+
+namespace rt::qt {
+
+class FormWindow;
+
+// Installed on the application: sees every event before any widget does.
+class InputFilter : public QObject {
+public:
+    using WindowLookup = std::function<FormWindow*(FormId)>;
+    InputFilter(InputQueue& queue, WindowLookup windows) : queue_(queue), windows_(std::move(windows)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FormWindow* WindowOf(const QWidget& widget) const;
+    bool HelpKey(const QKeyEvent& key);
+
+    InputQueue& queue_;
+    WindowLookup windows_;
+};
+
+}  // namespace rt::qt
