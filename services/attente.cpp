@@ -5,9 +5,9 @@
 #include "platform/runtime/runtime.h"
 
 void Attente(double Delai) {
-    rt::Backend& ecran = rt::Runtime::Current().Screen();
-    const double debut = ecran.Now();
-    while (ecran.Now() - debut < Delai) ecran.SleepUntil(debut + Delai);
+    rt::Runtime& runtime = rt::Runtime::Current();
+    const double debut = runtime.Now();
+    while (runtime.Now() - debut < Delai) runtime.SleepUntil(debut + Delai);
 }
 
 void CentreFeuille(rt::Form& F) {

@@ -132,7 +132,7 @@ void HeadlessBackend::SleepUntil(double t) { Advance(t > now_ ? t : std::nextaft
 // ---- Windows and painting ----------------------------------------------------
 
 void HeadlessBackend::CreateWindow(Form& form) {
-    windows_[form.Name()] = {form.Model(), false, true};
+    windows_[form.Name()] = {form.Model(), false, true, ""};
 }
 
 void HeadlessBackend::DestroyWindow(Form& form) {
@@ -140,9 +140,14 @@ void HeadlessBackend::DestroyWindow(Form& form) {
     std::erase_if(painted_, [&](const auto& kv) { return kv.first.starts_with(form.Name() + "."); });
 }
 
-void HeadlessBackend::ShowWindow(Form& form, bool) {
-    windows_[form.Name()].visible = true;
-    Record(form.Name() + " shown");
+void HeadlessBackend::ShowWindow(Form& form, bool, const Form* owner) {
+    PaintedForm& w = windows_[form.Name()];
+    w.visible = true;
+    w.owner = owner ? owner->Name() : "";
+    std::ostringstream line;
+    line << form.Name() << " shown at " << w.props.left << "," << w.props.top;
+    if (owner) line << " over " << owner->Name();
+    Record(line.str());
 }
 
 void HeadlessBackend::HideWindow(Form& form) {
@@ -252,7 +257,9 @@ void HeadlessBackend::OpenMessageBox(const MessageBoxRequest& box) {
     Answer a = Answer::Ok;
     if (answerBoxes) a = answerBoxes(box);
     else if (box.buttons == Buttons::YesNo) throw Stall("unanswered question: " + box.text);
-    boxes_.push_back({box, now_, a});
+    MessageBoxRequest shown = box;
+    shown.owner = nullptr;  // the log outlives the windows
+    boxes_.push_back({shown, now_, a, box.owner ? box.owner->Name() : ""});
     Record("box \"" + box.title + "\": " + box.text);
     InputEvent e = Event(InputEvent::Type::BoxAnswer);
     e.box = box.id;

@@ -32,12 +32,14 @@ struct BoxShown {
     MessageBoxRequest box;
     double time;
     Answer answer = Answer::None;
+    std::string owner;  // the window it was shown over, "" for none
 };
 
 struct PaintedForm {
     FormProps props;
     bool visible = false;
     bool exists = false;
+    std::string owner;  // the window it was last shown over, "" for none
 };
 
 class HeadlessBackend : public Backend {
@@ -98,7 +100,7 @@ public:
     void Yielded() override { Advance(now_ + yieldCost); }
     void CreateWindow(Form& form) override;
     void DestroyWindow(Form& form) override;
-    void ShowWindow(Form& form, bool modal) override;
+    void ShowWindow(Form& form, bool modal, const Form* owner) override;
     void HideWindow(Form& form) override;
     void PresentForm(Form& form) override;
     void PresentControl(Control& control) override;

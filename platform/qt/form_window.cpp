@@ -92,14 +92,16 @@ ControlSurface* FormWindow::SurfaceFor(ControlId id) {
     return it == entries_.end() ? nullptr : it->second.surface;
 }
 
+// Decorations as the design gives them: no frame at all, or a title bar with the buttons its control box allows;
+// only a sizable window offers to maximise. A window shown over another is a dialog of it.
 void FormWindow::ApplyFrame(const FormProps& p) {
-    Qt::WindowFlags flags = Qt::Window;
+    Qt::WindowFlags flags = owned_ ? Qt::Dialog : Qt::Window;
     if (p.border == FormBorder::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (p.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-        if (p.border == FormBorder::FixedSingle) flags |= Qt::MSWindowsFixedSizeDialogHint;
+        if (p.controlBox && p.border == FormBorder::Sizable) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (window_->windowFlags() != flags) window_->setWindowFlags(flags);
 }
@@ -110,7 +112,7 @@ void FormWindow::Present() {
     const bool first = !shown_;
     if (first) hasMenus_ = menus_.Build(form_);
     window_->Bar().setVisible(hasMenus_);
-    if (first || shown_->border != p.border || shown_->controlBox != p.controlBox) ApplyFrame(p);
+    ApplyFrame(p);
     if (first || shown_->caption != p.caption) window_->setWindowTitle(ToText(p.caption));
     if (first || shown_->icon != p.icon) {
         if (const QPixmap* icon = Picture(p.icon)) window_->setWindowIcon(QIcon(*icon));
@@ -170,8 +172,13 @@ void FormWindow::Draw() {
 }
 
 // A shown window is on screen before the program goes on, so what it paints next is seen.
-void FormWindow::Show() {
+void FormWindow::Show(bool modal, QWidget* owner) {
+    owned_ = owner != nullptr;
     Present();
+    ApplyFrame(form_.Model());
+    window_->setWindowModality(modal && owner ? Qt::WindowModal : Qt::NonModal);
+    window_->winId();
+    window_->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -68,7 +68,8 @@ public:
     void PresentControl(const Control& c);
     // Paints now what was presented since the last draw.
     void Draw();
-    void Show();
+    // Maps the window where the runtime placed it; owner (may be null) keeps it above and, when modal, blocked.
+    void Show(bool modal, QWidget* owner);
     void Hide() { window_->hide(); }
     void Focus(const Control& c);
     WindowWidget& Window() { return *window_; }
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<WindowWidget> window_;
     MenuBar menus_;
     bool hasMenus_ = false;
+    bool owned_ = false;
     // In creation order: containers before what they hold, so they are dropped after it.
     std::vector<std::unique_ptr<ControlSurface>> surfaces_;
     std::unordered_map<ControlId, Entry> entries_;

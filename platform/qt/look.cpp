@@ -52,6 +52,9 @@ QFont ToFont(const Font& font) {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    // Microsoft Sans Serif has no bold or italic face of its own: the designs' big bold labels were drawn
+    // narrower than Liberation Sans Bold draws them. Condensed, they fit where the designs put them.
+    if (font.name == "Microsoft Sans Serif") f.setStretch(90);
     return f;
 }
 

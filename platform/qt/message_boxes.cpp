@@ -2,6 +2,7 @@
 #include "platform/qt/message_boxes.h"
 
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/look.h"
@@ -23,11 +24,20 @@ QMessageBox::Icon ToIcon(rt::Icon icon) {
 
 }  // namespace
 
+// Not a child of its owner, which may be closed first, but the system's transient window over it, centred.
+void MessageBoxes::Own(QMessageBox& box, QWidget& owner) {
+    box.setWindowModality(Qt::WindowModal);
+    box.winId();
+    box.windowHandle()->setTransientParent(owner.windowHandle());
+    box.adjustSize();
+    box.move(owner.frameGeometry().center() - box.rect().center());
+}
+
 void MessageBoxes::DropAnswered() {
     std::erase_if(open_, [](const auto& kv) { return kv.second->property("answered").toBool(); });
 }
 
-void MessageBoxes::Open(const MessageBoxRequest& request) {
+void MessageBoxes::Open(const MessageBoxRequest& request, QWidget* owner) {
     DropAnswered();
     auto box = std::make_unique<QMessageBox>(ToIcon(request.icon), ToText(request.title), ToText(request.text));
     QMessageBox& b = *box;
@@ -50,6 +60,7 @@ void MessageBoxes::Open(const MessageBoxRequest& request) {
         b.setProperty("answered", true);
         queue_.Push(std::move(e));
     });
+    if (owner) Own(b, *owner);
     b.open();
     open_[id] = std::move(box);
 }

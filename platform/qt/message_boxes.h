@@ -13,12 +13,14 @@ namespace rt::qt {
 class MessageBoxes {
 public:
     explicit MessageBoxes(InputQueue& queue) : queue_(queue) {}
-    void Open(const MessageBoxRequest& request);
+    // Over its owner, which the window manager keeps beneath it (none: centred on the screen).
+    void Open(const MessageBoxRequest& request, QWidget* owner);
     void Close(int id);
 
 private:
     // Answered boxes are dropped on the next call, never inside their own signal.
     void DropAnswered();
+    static void Own(QMessageBox& box, QWidget& owner);
 
     InputQueue& queue_;
     std::map<int, std::unique_ptr<QMessageBox>> open_;

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QUrl>
 #include <cmath>
-#include <thread>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/help_viewer.h"
@@ -63,10 +62,16 @@ void QtBackend::WaitUntil(double deadline) {
     nextPump_ = Clock::now() + PumpEvery;
 }
 
-// Only what the runtime has already presented is painted first: the wait itself serves nothing.
+// The wait serves nothing of the game's: the player's input stays queued in the system and no timer of ours
+// fires. The window system is still answered, so what a closed box uncovers is painted again, from what the
+// runtime presented.
 void QtBackend::SleepUntil(double t) {
     Flush();
-    std::this_thread::sleep_until(start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(t)));
+    for (double left = t - Now(); left > 0; left = t - Now()) {
+        wake_.start(static_cast<int>(std::ceil(left * 1000)));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    wake_.stop();
 }
 
 // ---- Windows -----------------------------------------------------------------
@@ -82,8 +87,14 @@ void QtBackend::CreateWindow(Form& form) { windows_[form.Id()] = std::make_uniqu
 
 void QtBackend::DestroyWindow(Form& form) { windows_.erase(form.Id()); }
 
-void QtBackend::ShowWindow(Form& form, bool) {
-    if (FormWindow* w = WindowOf(form)) w->Show();
+void QtBackend::ShowWindow(Form& form, bool modal, const Form* owner) {
+    FormWindow* above = owner ? WindowOf(*owner) : nullptr;
+    if (FormWindow* w = WindowOf(form)) w->Show(modal, above ? &above->Window() : nullptr);
+}
+
+void QtBackend::OpenMessageBox(const MessageBoxRequest& box) {
+    FormWindow* owner = box.owner ? WindowOf(*box.owner) : nullptr;
+    boxes_.Open(box, owner ? &owner->Window() : nullptr);
 }
 
 void QtBackend::HideWindow(Form& form) {

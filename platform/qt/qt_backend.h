@@ -33,7 +33,7 @@ public:
 
     void CreateWindow(Form& form) override;
     void DestroyWindow(Form& form) override;
-    void ShowWindow(Form& form, bool modal) override;
+    void ShowWindow(Form& form, bool modal, const Form* owner) override;
     void HideWindow(Form& form) override;
     void PresentForm(Form& form) override;
     void PresentControl(Control& control) override;
@@ -44,7 +44,7 @@ public:
     Size ScreenSize() override;
     std::optional<int> DesktopCharHeight() override;
 
-    void OpenMessageBox(const MessageBoxRequest& box) override { boxes_.Open(box); }
+    void OpenMessageBox(const MessageBoxRequest& box) override;
     void CloseMessageBox(int id) override { boxes_.Close(id); }
     void PlaySound(int number, SoundBytes wave) override;
     void StopSound() override;

@@ -20,7 +20,8 @@ struct MessageBoxRequest {
     std::string title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    int id = 0;  // the answer comes back as an input event with this id
+    int id = 0;          // the answer comes back as an input event with this id
+    const Form* owner = nullptr;  // the window the box is shown over, kept under it; null for none
 };
 
 enum class HelpCommand { Contents, Index, Search, Context };
@@ -54,7 +55,8 @@ public:
     // Windows. A form's window exists from Load to Unload.
     virtual void CreateWindow(Form& form) = 0;
     virtual void DestroyWindow(Form& form) = 0;
-    virtual void ShowWindow(Form& form, bool modal) = 0;
+    // Maps the window, placed already; owner is the window it is shown over, which keeps it above (null: none).
+    virtual void ShowWindow(Form& form, bool modal, const Form* owner) = 0;
     virtual void HideWindow(Form& form) = 0;
     // Puts the form's own properties (caption, place, size, colours) on screen.
     virtual void PresentForm(Form& form) = 0;

@@ -25,6 +25,8 @@ Twips FrameHeight(const FormProps& p, bool menu) {
 
 }  // namespace
 
+bool HasCloseBox(const FormProps& p) { return p.controlBox && p.border != FormBorder::None; }
+
 Form::Form(std::string name, Font font) : name_(std::move(name)) {
     p_.font = std::move(font);
     id_ = Runtime::Current().Register(*this);

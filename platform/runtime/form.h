@@ -16,6 +16,11 @@ class FormSlot;
 
 enum class FormBorder { None, FixedSingle, Sizable };
 
+struct FormProps;
+// A window without a control box or a border is left only through its own controls: the system's close
+// request does nothing there.
+bool HasCloseBox(const FormProps& p);
+
 struct FormProps {
     std::string caption;
     Twips left = 0, top = 0;

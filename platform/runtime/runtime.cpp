@@ -94,12 +94,14 @@ void Runtime::Loaded(Form& form) {
     form.Form_Load();
 }
 
+// The window is mapped once its activation has run, so it appears where that puts it, over its owner.
 void Runtime::Shown(Form& form, bool modal) {
     form.SetVisibleFlag(true);
     Present(form);
     for (Control* c : form.Controls()) Present(*c);
-    backend_->ShowWindow(form, modal);
     std::erase(zorder_, &form);
+    const Form* owner = TopShown();
+    unmapped_.push_back({form.Id(), modal, owner ? owner->Id() : 0});
     zorder_.push_back(&form);
     if (modal) modal_.push_back({form.Id(), 0});
     pendingActivate_ = form.Id();
@@ -115,6 +117,17 @@ void Runtime::Hidden(Form& form) {
     std::erase_if(modal_, [&](const ModalEntry& m) { return m.form == form.Id(); });
     if (active_ == form.Id()) active_ = 0;
     ActivateTop();
+}
+
+Form* Runtime::TopShown() const { return zorder_.empty() ? nullptr : zorder_.back(); }
+
+void Runtime::MapShown() {
+    for (const Unmapped& u : std::exchange(unmapped_, {})) {
+        Form* f = FindForm(u.form);
+        if (!f || !f->Visible() || f->Unloaded()) continue;
+        Present(*f);
+        backend_->ShowWindow(*f, u.modal, FindForm(u.owner));
+    }
 }
 
 void Runtime::ActivateTop() {
@@ -152,11 +165,13 @@ void Runtime::Present(Form& f) {
 }
 
 void Runtime::Refresh(Control& c) {
+    MapShown();
     Present(c);
     backend_->Flush();
 }
 
 void Runtime::Refresh(Form& f) {
+    MapShown();
     Present(f);
     for (Control* c : f.Controls()) Present(*c);
     backend_->Flush();
@@ -184,12 +199,18 @@ bool Runtime::Iterate() {
     Sweep();
     PresentDirty();
     bool served = ServeActivation();
+    // A window appears with what its activation changed, as the rest of this yield presents it.
+    if (!unmapped_.empty()) {
+        PresentDirty();
+        MapShown();
+    }
     served |= ServeInput();
     served |= ServeTimers();
     return served;
 }
 
 void Runtime::WaitForWork() {
+    MapShown();
     PresentDirty();
     double deadline = Never;
     for (Timer* t : timers_)
@@ -281,7 +302,7 @@ void Runtime::Dispatch(const InputEvent& e) {
         if (e.type == T::MouseUp) pressed_ = 0;
         return;
     }
-    if (e.type == T::Close) Unload(*f);
+    if (e.type == T::Close && HasCloseBox(f->Model())) Unload(*f);
     else if (e.type == T::Key) DispatchKey(e, *f);
     else DispatchPointer(e, *f);
 }
@@ -354,13 +375,19 @@ void Runtime::DispatchKey(const InputEvent& e, Form& f) {
 
 Answer Runtime::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
     int id = nextBox_++;
+    MapShown();
+    backend_->OpenMessageBox({text, title, buttons, icon, id, TopShown()});
     modal_.push_back({0, id});
-    backend_->OpenMessageBox({text, title, buttons, icon, id});
     Run([&] { return answers_.contains(id); });
     std::erase_if(modal_, [id](const ModalEntry& m) { return m.box == id; });
     Answer a = answers_[id];
     answers_.erase(id);
     return a;
+}
+
+void Runtime::SleepUntil(double t) {
+    MapShown();
+    backend_->SleepUntil(t);
 }
 
 void Runtime::End() { throw ProgramEnd{}; }

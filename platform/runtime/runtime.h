@@ -40,6 +40,8 @@ public:
     // Serves the loop, waiting when idle, until done() holds.
     void Run(const std::function<bool()>& done);
     Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title);
+    // A blocking wait: serves nothing until the clock reaches t.
+    void SleepUntil(double t);
     [[noreturn]] void End();
 
     // The application's help file, as F1 and the help calls use it.
@@ -85,6 +87,8 @@ private:
     bool AcceptsInput(const Form& f) const;
     void WaitForWork();
     void ActivateTop();
+    void MapShown();
+    Form* TopShown() const;
     void Sweep();
     Form* FindForm(FormId id);
     Control* FindControl(ControlId id);
@@ -101,6 +105,13 @@ private:
         int box = 0;
     };
     std::vector<ModalEntry> modal_;
+    // Shown windows wait to be mapped until their activation has placed them.
+    struct Unmapped {
+        FormId form = 0;
+        bool modal = false;
+        FormId owner = 0;
+    };
+    std::vector<Unmapped> unmapped_;
     std::unordered_map<int, Answer> answers_;
     FormId pendingActivate_ = 0;
     ControlId pressed_ = 0;  // the control a pressed button went down on

@@ -70,6 +70,8 @@ protected:
     rt::Form& Montre() {
         rt::Form& f = GetParam().forme();
         f.Show();
+        // On screen without serving the loop: the loading screen's activation is the whole loading.
+        f.Refresh();
         return f;
     }
 

@@ -1,6 +1,8 @@
 // The runtime's loop contract on the headless backend: timers, clicks, repaint, modality, boxes, the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/runtime/control_array.h"
 #include "platform/runtime/design.h"
 #include "platform/runtime/form.h"
@@ -50,7 +52,11 @@ public:
         Place(Fermer, 120, 120, 900, 375);
         Fermer.Click = [this] { Hide(); };
     }
-    void Form_Activate() override { ++activations; }
+    void Form_Activate() override {
+        ++activations;
+        SetLeft(1500);
+        SetTop(900);
+    }
     CommandButton Fermer{*this, "Fermer"};
     int activations = 0;
 };
@@ -184,6 +190,42 @@ TEST_F(RuntimeTest, UnloadCanBeCancelledAndReloadRebuilds) {
     EXPECT_FALSE(ESSAI.Loaded());
     EXPECT_EQ(ESSAI->Texte.Caption(), "");
     EXPECT_EQ(ESSAI->log, "load;");
+}
+
+// A window shown over another is owned by it and appears where its activation places it; so is a box.
+TEST_F(RuntimeTest, WindowsAppearPlacedOverTheirOwner) {
+    screen().recordTranscript = true;
+    ESSAI->Show();
+    DoEvents();
+    screen().Click("Dessus.Fermer", 1);
+    screen().answerBoxes = [](const MessageBoxRequest&) { return Answer::Ok; };
+    DESSUS->Fermer.Click = [] { MsgBox("Info", Buttons::Ok, Icon::Information); DESSUS->Hide(); };
+    DESSUS->ShowModal();
+    EXPECT_EQ(screen().Window("Dessus").owner, "Essai");
+    EXPECT_NE(std::find_if(screen().Transcript().begin(), screen().Transcript().end(),
+                           [](const std::string& l) { return l.ends_with("Dessus shown at 1500,900 over Essai"); }),
+              screen().Transcript().end());
+    ASSERT_EQ(screen().Boxes().size(), 1u);
+    EXPECT_EQ(screen().Boxes()[0].owner, "Dessus");
+}
+
+// The system's close request reaches the unload handler only where the window has a close box.
+TEST_F(RuntimeTest, CloseRequestsNeedACloseBox) {
+    const struct {
+        FormBorder border;
+        bool controlBox;
+        bool closes;
+    } cas[] = {{FormBorder::FixedSingle, true, true}, {FormBorder::FixedSingle, false, false},
+               {FormBorder::None, true, false}, {FormBorder::Sizable, true, true}};
+    for (const auto& c : cas) {
+        ESSAI->Design().border = c.border;
+        ESSAI->Design().controlBox = c.controlBox;
+        ESSAI->Show();
+        screen().Close("Essai");
+        DoEvents();
+        EXPECT_EQ(ESSAI.Loaded(), !c.closes) << c.controlBox;
+        if (ESSAI.Loaded()) Unload(*ESSAI);
+    }
 }
 
 // The window under a modal one is activated again when it closes.
