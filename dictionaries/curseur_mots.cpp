@@ -3,12 +3,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "dictionaries/fichier_ordinaire.h"
+
 namespace dico {
 
 namespace {
 
-// Long enough for the other copy of the game to finish its write, short enough to report.
-constexpr int AttenteBaseOccupeeMs = 5000;
+// Short pauses first: another copy's write holds the file for a few milliseconds only.
+constexpr std::array<int, 7> PausesMs = {1, 2, 5, 10, 20, 50, 100};
 
 // In the order of CurseurMots::Requete.
 constexpr std::array<std::string_view, 7> TextesRequetes = {
@@ -19,7 +23,8 @@ constexpr std::array<std::string_view, 7> TextesRequetes = {
     // Equality, not LIKE: every character of the word stands for itself; NOCASE rides the index.
     "SELECT rowid, MOT FROM DICO2 WHERE MOT = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1",
     "INSERT INTO DICO2 (MOT) VALUES (?1)",
-    "DELETE FROM DICO2 WHERE rowid = ?1",
+    // The word too: SQLite gives a deleted last row's number to the next word added, maybe by another copy.
+    "DELETE FROM DICO2 WHERE rowid = ?1 AND COALESCE(CAST(MOT AS TEXT), '') = ?2",
 };
 
 // A statement left mid-way would hold a read lock and block the other copy's writes.
@@ -39,19 +44,34 @@ const char* NomOperation(Operation operation)
     return "";
 }
 
-// The causes a player can act on, in his language; otherwise the engine's own words.
-std::string Cause(sqlite3* base, int code)
+bool EstOccupee(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+// Every failure in the player's language: the engine's own words are English. Our statements are fixed, so
+// the engine finding fault with one means the file lacks the table or the field they name.
+std::string Cause(int code)
 {
     switch (code & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA: return "la base de mots ne contient pas la table attendue (DICO2, avec son champ MOT)";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "base occupée, réessayez dans un instant";
     case SQLITE_CANTOPEN: return "fichier introuvable ou inaccessible";
-    case SQLITE_NOTADB: return "ce fichier n'est pas une base de données";
-    case SQLITE_BUSY: return "base occupée par une autre copie du jeu";
-    case SQLITE_FULL: return "disque plein";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "accès au fichier refusé";
     case SQLITE_READONLY: return "base en lecture seule";
+    case SQLITE_FULL: return "disque plein";
+    case SQLITE_IOERR: return "erreur de lecture ou d'écriture sur le disque";
     case SQLITE_CORRUPT: return "base endommagée";
+    case SQLITE_NOTADB: return "ce fichier n'est pas une base de données";
+    case SQLITE_NOMEM: return "mémoire insuffisante";
+    case SQLITE_TOOBIG: return "mot trop long pour la base";
+    case SQLITE_CONSTRAINT: return "la base refuse ce mot";
+    case SQLITE_NOLFS: return "fichier trop grand pour ce système";
     }
-    const bool messageDeLaBase = base && sqlite3_errcode(base) == (code & 0xff);
-    return messageDeLaBase ? sqlite3_errmsg(base) : sqlite3_errstr(code);
+    return "erreur inattendue du moteur de base de données (code " + std::to_string(code) + ")";
 }
 
 // As root every folder looks writable; elsewhere a locked folder would fail every write late.
@@ -61,10 +81,11 @@ bool DossierInscriptible(const std::filesystem::path& chemin)
     return access(dossier.c_str(), W_OK) == 0;
 }
 
+// All its bytes, as the delete compares them with the record's.
 std::string TexteColonne(sqlite3_stmt* requete, int colonne)
 {
-    const auto* texte = sqlite3_column_text(requete, colonne);
-    return texte ? reinterpret_cast<const char*>(texte) : "";
+    const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(requete, colonne));
+    return texte ? std::string(texte, static_cast<std::size_t>(sqlite3_column_bytes(requete, colonne))) : "";
 }
 
 }  // namespace
@@ -72,19 +93,60 @@ std::string TexteColonne(sqlite3_stmt* requete, int colonne)
 std::string CompteRendu::Description() const
 {
     const std::string base = "la base de mots « " + fichier + " »";
+    if (Reussi()) return "";
     if (issue == Issue::LectureSeule)
         return "Impossible : " + base + " est en lecture seule ; " + NomOperation(operation) +
                " n'est pas possible.";
-    if (issue != Issue::Echec) return "";
+    if (issue == Issue::Perime)
+        return "Rien n'a été effacé : le mot " + detail + " a été supprimé ou modifié entre-temps dans " + base +
+               ".";
     return "Échec de " + std::string(NomOperation(operation)) + " de " + base + " : " + detail + ".";
 }
+
+// One operation of the player's, its steps included: the waits of all its steps add up to the limit, and the
+// hourglass, once shown, goes when the operation ends.
+class CurseurMots::Patience {
+public:
+    explicit Patience(CurseurMots& curseur) : c_(curseur)
+    {
+        if (c_.profondeur_++ == 0) c_.attenduMs_ = 0;
+    }
+    ~Patience()
+    {
+        if (--c_.profondeur_ > 0 || !c_.enAttente_) return;
+        c_.enAttente_ = false;
+        if (c_.signal_) c_.signal_(false);
+    }
+    Patience(const Patience&) = delete;
+    Patience& operator=(const Patience&) = delete;
+
+private:
+    CurseurMots& c_;
+};
 
 CurseurMots::CurseurMots(std::unique_ptr<ApiSqlite> api) : api_(std::move(api)) {}
 
 CurseurMots::~CurseurMots() = default;
 
+// SQLite asks each time the file is locked; 0 gives up, and the step fails as busy.
+int CurseurMots::Occupee(void* curseur, int fois)
+{
+    auto& c = *static_cast<CurseurMots*>(curseur);
+    if (c.attenduMs_ >= AttenteBaseOccupeeMs) return 0;
+    if (!c.enAttente_) {
+        c.enAttente_ = true;
+        if (c.signal_) c.signal_(true);
+    }
+    const int pause = std::min(PausesMs[std::min<std::size_t>(fois, PausesMs.size() - 1)],
+                               AttenteBaseOccupeeMs - c.attenduMs_);
+    c.api_->Dort(pause);
+    c.attenduMs_ += pause;
+    return 1;
+}
+
 CompteRendu CurseurMots::Ouvre(const std::filesystem::path& chemin)
 {
+    const Patience patience(*this);
     Ferme();
     fichier_ = chemin.filename().string();
     const int code = Connecte(chemin);
@@ -99,12 +161,15 @@ CompteRendu CurseurMots::Ouvre(const std::filesystem::path& chemin)
 
 int CurseurMots::Connecte(const std::filesystem::path& chemin)
 {
+    // SQLite opens the file itself, and would wait for ever on a pipe: look before, and again once it is open.
+    if (AutreQuUnFichier(chemin)) return SQLITE_CANTOPEN;
     // Without CREATE, a missing file is an error rather than a new empty database.
     const int drapeaux = DossierInscriptible(chemin) ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     sqlite3* base = nullptr;
     int code = api_->Open(chemin.c_str(), &base, drapeaux);
     base_.reset(base);  // SQLite hands out a handle even when it fails; it must be closed too
-    if (code == SQLITE_OK) code = api_->BusyTimeout(base, AttenteBaseOccupeeMs);
+    if (code == SQLITE_OK && AutreQuUnFichier(chemin)) code = SQLITE_CANTOPEN;
+    if (code == SQLITE_OK) sqlite3_busy_handler(base, &CurseurMots::Occupee, this);
     if (code == SQLITE_OK) code = PrepareRequetes();
     return code;
 }
@@ -137,6 +202,7 @@ std::optional<std::string> CurseurMots::Courant() const
 
 CompteRendu CurseurMots::TrouvePremier(std::string_view mot)
 {
+    const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Lecture);
     std::optional<Enregistrement> ligne;
     int code = api_->BindText(requetes_[RqCherche].get(), 1, mot);
@@ -149,6 +215,7 @@ CompteRendu CurseurMots::TrouvePremier(std::string_view mot)
 
 CompteRendu CurseurMots::Deplace(Deplacement vers)
 {
+    const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Lecture);
     const bool relatif = vers == Deplacement::Precedent || vers == Deplacement::Suivant;
     // Nothing to step from: start again from the first record.
@@ -172,6 +239,7 @@ CompteRendu CurseurMots::FinDeplacement(Deplacement vers, int code, std::optiona
 
 CompteRendu CurseurMots::Ajoute(std::string_view mot)
 {
+    const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Ajout);
     if (lectureSeule_) return Rendu(Issue::LectureSeule, Operation::Ajout);
     int code = api_->BindText(requetes_[RqInsere].get(), 1, mot);
@@ -183,14 +251,23 @@ CompteRendu CurseurMots::Ajoute(std::string_view mot)
 
 CompteRendu CurseurMots::Supprime()
 {
+    const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Suppression);
     if (lectureSeule_) return Rendu(Issue::LectureSeule, Operation::Suppression);
     if (!courant_) return Rendu(Issue::Fait, Operation::Suppression);
-    int code = api_->BindInt64(requetes_[RqEfface].get(), 1, courant_->rowid);
+    sqlite3_stmt* efface = requetes_[RqEfface].get();
+    int code = api_->BindInt64(efface, 1, courant_->rowid);
+    if (code == SQLITE_OK) code = api_->BindText(efface, 2, courant_->mot);
     if (code == SQLITE_OK) code = Ecrit(RqEfface);
     if (code != SQLITE_DONE) return Rendu(Issue::Echec, Operation::Suppression, code);
+    const std::string montre = std::move(courant_->mot);
     courant_.reset();
-    return Rafraichit();
+    if (sqlite3_changes(base_.get()) == 1) return Rafraichit();
+    // Nothing deleted: the player is told, and sees the table as it now stands.
+    CompteRendu perime = Rendu(Issue::Perime, Operation::Suppression);
+    perime.detail = montre;
+    Rafraichit();
+    return perime;
 }
 
 CompteRendu CurseurMots::Rafraichit()
@@ -228,8 +305,9 @@ CompteRendu CurseurMots::NonOuverte(Operation operation) const
 
 CompteRendu CurseurMots::Rendu(Issue issue, Operation operation, int code) const
 {
+    if (issue == Issue::Echec && EstOccupee(code)) issue = Issue::Occupee;
     CompteRendu rendu{issue, operation, fichier_, ""};
-    if (issue == Issue::Echec && code != SQLITE_OK) rendu.detail = Cause(base_.get(), code);
+    if (code != SQLITE_OK) rendu.detail = Cause(code);
     return rendu;
 }
 

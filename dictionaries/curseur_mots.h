@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,19 +15,24 @@ namespace dico {
 
 enum class Operation { Ouverture, Lecture, Ajout, Suppression };
 
-enum class Issue { Fait, Trouve, Absent, LectureSeule, Echec };
+// Occupee: another connection held the file past the wait; Perime: the record shown was gone or changed.
+enum class Issue { Fait, Trouve, Absent, LectureSeule, Occupee, Perime, Echec };
 
 // What became of one operation; the window turns a failure into a message for the player.
 struct CompteRendu {
     Issue issue = Issue::Fait;
     Operation operation = Operation::Lecture;
     std::string fichier;  // the database's file name
-    std::string detail;   // why it failed, when it did
+    std::string detail;   // why it failed, in French; for Perime, the word that was shown
 
-    bool Reussi() const { return issue != Issue::Echec && issue != Issue::LectureSeule; }
+    bool Reussi() const { return issue == Issue::Fait || issue == Issue::Trouve || issue == Issue::Absent; }
     // French sentence naming the file and the failed operation; empty when it went well.
     std::string Description() const;
 };
+
+// The longest an operation sleeps waiting for another connection's lock before it fails as busy: the game is
+// frozen meanwhile, so with the engine's own work it stays under one second.
+inline constexpr int AttenteBaseOccupeeMs = 900;
 
 enum class Deplacement { Premier, Precedent, Suivant, Dernier };
 
@@ -54,11 +60,17 @@ public:
     // Inserts a record with only MOT set, committed on return; it becomes current.
     CompteRendu Ajoute(std::string_view mot);
     // Deletes the current record (nothing without one), then re-reads: the first record is current.
+    // Only the record shown goes: gone or holding another word by now, nothing is deleted (Perime).
     CompteRendu Supprime();
     // Re-reads the table: the first record becomes current.
     CompteRendu Rafraichit();
 
+    // Called with true when an operation starts waiting for another connection's lock, with false once that
+    // operation is over; the window shows the hourglass in between.
+    void SurAttente(std::function<void(bool)> signal) { signal_ = std::move(signal); }
+
 private:
+    class Patience;
     struct Enregistrement {
         sqlite3_int64 rowid = 0;
         std::string mot;
@@ -71,6 +83,7 @@ private:
         void operator()(sqlite3_stmt* requete) const { sqlite3_finalize(requete); }
     };
 
+    static int Occupee(void* curseur, int fois);
     int Connecte(const std::filesystem::path& chemin);
     int PrepareRequetes();
     void Ferme();
@@ -87,6 +100,11 @@ private:
     std::string fichier_;
     bool lectureSeule_ = false;
     std::optional<Enregistrement> courant_;
+    std::function<void(bool)> signal_;
+    // The current operation's waits so far, and whether it has said it waits.
+    int profondeur_ = 0;
+    int attenduMs_ = 0;
+    bool enAttente_ = false;
 };
 
 }  // namespace dico

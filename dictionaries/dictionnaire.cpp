@@ -164,9 +164,29 @@ void DictionnaireForm::Form_Load()
 void DictionnaireForm::OuvreBase()
 {
     curseur_ = std::make_unique<dico::CurseurMots>(ApiBaseMots());
+    curseur_->SurAttente([this](bool attente) { Patiente(attente); });
     ouverture_ = curseur_->Ouvre(DatabaseName);
     AfficheCourant();
     Reussit(ouverture_);
+}
+
+// A base that was only busy when the window loaded is opened again by the next operation.
+bool DictionnaireForm::Disponible()
+{
+    if (ouverture_.issue == dico::Issue::Occupee) {
+        ouverture_ = curseur_->Ouvre(DatabaseName);
+        AfficheCourant();
+    }
+    return BaseOuverte();
+}
+
+// The program is frozen while another connection holds the base: the hourglass says so at once.
+void DictionnaireForm::Patiente(bool attente)
+{
+    rt::Form& vue = VueDuJoueur::Courante() ? *VueDuJoueur::Courante() : *this;
+    if (attente) pointeurAvant_ = vue.Model().pointer;
+    vue.SetPointer(attente ? rt::MousePointer::Hourglass : pointeurAvant_);
+    vue.Refresh();
 }
 
 void DictionnaireForm::AfficheCourant()
@@ -179,27 +199,34 @@ void DictionnaireForm::AffMot_Change()
     NbLettres.SetCaption(Nombre(NbCaracteres(AffMot.Caption())) + " LETTRES");
 }
 
-// When the base never opened, the reason worth telling is why it did not.
+// When the base never opened, the reason worth telling is why it did not. Only a real failure takes the stop
+// sign: a read-only, busy or changed base is no fault of the program's.
 bool DictionnaireForm::Reussit(const dico::CompteRendu& rendu)
 {
     if (rendu.Reussi()) return true;
     const dico::CompteRendu& cause = BaseOuverte() ? rendu : ouverture_;
-    const bool lectureSeule = cause.issue == dico::Issue::LectureSeule;
-    rt::MsgBox(cause.Description(), rt::Buttons::Ok, lectureSeule ? rt::Icon::Exclamation : rt::Icon::Stop,
-               Caption());
+    const bool panne = cause.issue == dico::Issue::Echec;
+    rt::MsgBox(cause.Description(), rt::Buttons::Ok, panne ? rt::Icon::Stop : rt::Icon::Exclamation, Caption());
     return false;
+}
+
+// Why the base cannot be changed, when it cannot: not open, or read-only.
+dico::CompteRendu DictionnaireForm::EtatEcriture(Operation operation)
+{
+    if (!Disponible()) return ouverture_;
+    const auto issue = curseur_->LectureSeule() ? dico::Issue::LectureSeule : dico::Issue::Fait;
+    return {issue, operation, DatabaseName, ""};
 }
 
 // Said before the player is asked anything, so he never confirms a change that cannot be made.
 bool DictionnaireForm::PeutEcrire(Operation operation)
 {
-    if (!BaseOuverte()) return Reussit(ouverture_);
-    if (!curseur_->LectureSeule()) return true;
-    return Reussit({dico::Issue::LectureSeule, operation, DatabaseName, ""});
+    return Reussit(EtatEcriture(operation));
 }
 
 DictionnaireForm::Recherche DictionnaireForm::Cherche(const std::string& Mot)
 {
+    Disponible();
     const dico::CompteRendu rendu = curseur_->TrouvePremier(Mot);
     if (!Reussit(rendu)) return Recherche::Impossible;
     if (rendu.issue == dico::Issue::Absent) return Recherche::Absent;
@@ -208,19 +235,23 @@ DictionnaireForm::Recherche DictionnaireForm::Cherche(const std::string& Mot)
 }
 
 // The label takes the word first: the new record's word is the label's caption.
-bool DictionnaireForm::Ajoute(const std::string& W)
+dico::CompteRendu DictionnaireForm::Ajoute(const std::string& W)
 {
-    if (!PeutEcrire(Operation::Ajout)) return false;
-    if (!Reussit(curseur_->Deplace(Deplacement::Dernier))) return false;
+    dico::CompteRendu rendu = EtatEcriture(Operation::Ajout);
+    if (!rendu.Reussi()) return rendu;
+    rendu = curseur_->Deplace(Deplacement::Dernier);
+    rendu.operation = Operation::Ajout;  // its first step
+    if (!rendu.Reussi()) return rendu;
     AffMot.SetCaption(W);
     AffMot.Refresh();
-    if (Reussit(curseur_->Ajoute(AffMot.Caption()))) return true;
-    AfficheCourant();
-    return false;
+    rendu = curseur_->Ajoute(AffMot.Caption());
+    if (!rendu.Reussi()) AfficheCourant();
+    return rendu;
 }
 
 void DictionnaireForm::Deplace(Deplacement vers)
 {
+    Disponible();
     Reussit(curseur_->Deplace(vers));
     AfficheCourant();
 }
@@ -259,7 +290,7 @@ void DictionnaireForm::AjoutMot_Click()
     const std::string question = "Etes-vous sûr de vouloir ajouter le mot " + W + " ?";
     if (rt::MsgBox(question, rt::Buttons::YesNo, rt::Icon::Question, W) != rt::Answer::Yes) return;
     MotSaisie.SetText(W);
-    if (Ajoute(W)) JoueSon(44);
+    if (Reussit(Ajoute(W))) JoueSon(44);
 }
 
 // The word deleted is the one shown, whatever the text box holds.

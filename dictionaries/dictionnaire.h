@@ -14,6 +14,21 @@ inline std::function<std::unique_ptr<dico::ApiSqlite>()> ApiBaseMots = [] {
     return std::make_unique<dico::ApiSqlite>();
 };
 
+// Where a wait for the base shows: on the word-database window, or on the window the game names for the
+// length of one of its calls, the one the player is looking at.
+class VueDuJoueur {
+public:
+    explicit VueDuJoueur(rt::Form* fenetre) : avant_(courante_) { courante_ = fenetre; }
+    ~VueDuJoueur() { courante_ = avant_; }
+    VueDuJoueur(const VueDuJoueur&) = delete;
+    VueDuJoueur& operator=(const VueDuJoueur&) = delete;
+    static rt::Form* Courante() { return courante_; }
+
+private:
+    rt::Form* avant_;
+    inline static rt::Form* courante_ = nullptr;
+};
+
 class DictionnaireForm : public rt::Form {
 public:
     DictionnaireForm();
@@ -58,8 +73,8 @@ public:
     bool BaseOuverte() const { return ouverture_.Reussi(); }
     // A word found becomes current; a failure is told to the player.
     Recherche Cherche(const std::string& Mot);
-    // False when the word could not be added, the player having been told why.
-    bool Ajoute(const std::string& W);
+    // Not told: the game tells a failure together with what became of its word list.
+    dico::CompteRendu Ajoute(const std::string& W);
 
 private:
     void DessineEntete();
@@ -67,14 +82,19 @@ private:
     void DessineBarre();
     void BrancheEvenements();
     void OuvreBase();
+    bool Disponible();
+    void Patiente(bool attente);
     void AfficheCourant();
     void Deplace(dico::Deplacement vers);
     void NonTrouve(const std::string& W);
+    dico::CompteRendu EtatEcriture(dico::Operation operation);
     bool PeutEcrire(dico::Operation operation);
     bool Reussit(const dico::CompteRendu& rendu);
 
     std::unique_ptr<dico::CurseurMots> curseur_;
     dico::CompteRendu ouverture_;
+    // What the hourglass replaced while the base was waited for.
+    rt::MousePointer pointeurAvant_ = rt::MousePointer::Default;
 };
 
 inline rt::FormRef<DictionnaireForm> Dictionnaire;

@@ -5,19 +5,15 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "dictionaries/fichier_ordinaire.h"
+
 namespace dico {
 
 namespace {
-
-struct FermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
 
 // The lists are Windows-1252: besides a-z, the accented small letters and š, œ, ž, ÿ have capitals.
 constexpr std::array<unsigned char, 256> TableMajuscules()
@@ -70,10 +66,10 @@ void DecoupeLignes(std::string_view octets, std::size_t capacite, ListeLue& list
 // The whole file in one read; only regular files count as lists.
 EtatLecture LitOctets(const std::filesystem::path& chemin, std::string& octets)
 {
-    Fichier f(std::fopen(chemin.c_str(), "rb"));
+    const Fichier f = OuvreFichierOrdinaire(chemin, Acces::Lecture);
     if (!f) return errno == ENOENT ? EtatLecture::FichierAbsent : EtatLecture::Illisible;
     struct stat infos {};
-    if (fstat(fileno(f.get()), &infos) != 0 || !S_ISREG(infos.st_mode)) return EtatLecture::Illisible;
+    if (fstat(fileno(f.get()), &infos) != 0) return EtatLecture::Illisible;
     octets.resize(static_cast<std::size_t>(infos.st_size));
     octets.resize(std::fread(octets.data(), 1, octets.size(), f.get()));
     if (!std::ferror(f.get())) return EtatLecture::Ok;
@@ -123,7 +119,7 @@ ListeLue LitListe(const std::filesystem::path& chemin, std::size_t capacite)
 EtatAjout AjouteMot(const std::filesystem::path& chemin, std::string_view mot)
 {
     // Append mode writes only past the end, so earlier lines survive a crash mid-append.
-    Fichier f(std::fopen(chemin.c_str(), "ab+"));
+    Fichier f = OuvreFichierOrdinaire(chemin, Acces::Ajout);
     if (!f) return EtatAjout::OuvertureImpossible;
     std::setvbuf(f.get(), nullptr, _IONBF, 0);
     const off_t avant = Taille(f.get());

@@ -27,13 +27,14 @@ struct ListeLue {
 // Relative name of the list of words of that length: "dico5.TXT".
 std::string NomFichierListe(int longueur);
 
-// Reads the whole file in one pass; a missing or unreadable file gives an empty list with its state.
+// Reads the whole file in one pass; a missing or unreadable file, or one that is no regular file (a pipe,
+// a device, a folder), gives an empty list with its state, at once.
 ListeLue LitListe(const std::filesystem::path& chemin, std::size_t capacite = CapaciteListe);
 
 enum class EtatAjout { Ok, OuvertureImpossible, EcritureImpossible };
 
 // Appends the word and CR LF after the file's last byte, first ending an unterminated last line.
-// Earlier bytes are never rewritten; a failed write leaves the file as it was.
+// Earlier bytes are never rewritten; a failed write leaves the file as it was; only a regular file is written.
 EtatAjout AjouteMot(const std::filesystem::path& chemin, std::string_view mot);
 
 }  // namespace dico

@@ -49,10 +49,11 @@ bool MotDansDico(const std::string& Mot) {
 }
 
 // The lists in memory stay as read at start-up: the word is known from the next run on.
-void AjouteMotDico(const std::string& Mot) {
+bool AjouteMotDico(const std::string& Mot) {
     const std::string nom = dico::NomFichierListe(static_cast<int>(Mot.size()));
-    if (dico::AjouteMot(nom, Mot) == dico::EtatAjout::Ok) return;
+    if (dico::AjouteMot(nom, Mot) == dico::EtatAjout::Ok) return true;
     rt::MsgBox("Le mot " + Mot + " n'a pas pu être écrit dans le fichier " + nom + "." + INIT.CrLf +
                    "L'ordinateur ne le connaîtra donc pas au prochain lancement du jeu.",
                rt::Buttons::Ok, rt::Icon::Exclamation, nom);
+    return false;
 }

@@ -6,4 +6,5 @@
 void InitDico();
 void ChargeDico(int L);
 bool MotDansDico(const std::string& Mot);
-void AjouteMotDico(const std::string& Mot);
+// False when the word could not be written, the player having been told.
+bool AjouteMotDico(const std::string& Mot);

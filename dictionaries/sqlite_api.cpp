@@ -8,11 +8,6 @@ int ApiSqlite::Open(const char* chemin, sqlite3** base, int drapeaux)
     return sqlite3_open_v2(chemin, base, drapeaux, nullptr);
 }
 
-int ApiSqlite::BusyTimeout(sqlite3* base, int millisecondes)
-{
-    return sqlite3_busy_timeout(base, millisecondes);
-}
-
 int ApiSqlite::Prepare(sqlite3* base, std::string_view sql, sqlite3_stmt** requete)
 {
     // Kept for the cursor's whole life, so SQLite may plan them once for good.
@@ -33,6 +28,11 @@ int ApiSqlite::BindInt64(sqlite3_stmt* requete, int indice, sqlite3_int64 valeur
 int ApiSqlite::Step(sqlite3_stmt* requete)
 {
     return sqlite3_step(requete);
+}
+
+void ApiSqlite::Dort(int millisecondes)
+{
+    sqlite3_sleep(millisecondes);
 }
 
 }  // namespace dico

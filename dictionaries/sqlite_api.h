@@ -13,11 +13,12 @@ public:
     virtual ~ApiSqlite() = default;
 
     virtual int Open(const char* chemin, sqlite3** base, int drapeaux);
-    virtual int BusyTimeout(sqlite3* base, int millisecondes);
     virtual int Prepare(sqlite3* base, std::string_view sql, sqlite3_stmt** requete);
     virtual int BindText(sqlite3_stmt* requete, int indice, std::string_view texte);
     virtual int BindInt64(sqlite3_stmt* requete, int indice, sqlite3_int64 valeur);
     virtual int Step(sqlite3_stmt* requete);
+    // One pause of the wait for another connection's lock; a test may watch it or shorten it.
+    virtual void Dort(int millisecondes);
 };
 
 }  // namespace dico

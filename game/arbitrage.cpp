@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "dictionaries/fichier_liste.h"
 #include "dictionaries/listes.h"
 #include "game/icones.h"
 #include "game/jeu.h"
@@ -23,11 +24,20 @@ std::string Question(const std::string& Mot) {
            "Voulez-vous qu'il soit ajouté dans le dictionnaire ?";
 }
 
-// A failed add has already been told to the player by the database; the word stays accepted.
+// The word stays accepted whatever the base says; the player learns which of the two stores has it.
+void SignaleBaseSansLeMot(const std::string& Mot, const dico::CompteRendu& base, bool ajouteALaListe) {
+    const std::string suite =
+        ajouteALaListe ? "Le mot " + Mot + " a été ajouté à la liste de mots de l'ordinateur (" +
+                             dico::NomFichierListe(static_cast<int>(Mot.size())) + "), mais pas à la base de mots."
+                       : "Le mot " + Mot + " est accepté, mais il n'a pas été ajouté à la base de mots.";
+    rt::MsgBox(base.Description() + INIT.CrLf + suite, rt::Buttons::Ok, rt::Icon::Exclamation, base.fichier);
+}
+
 void Accepte(const std::string& Mot, bool dansListe) {
     JoueSon(32);
-    AjouteMotBase(Mot);
-    if (!dansListe) AjouteMotDico(Mot);
+    const dico::CompteRendu base = AjouteMotBase(Mot);
+    const bool ajouteALaListe = !dansListe && AjouteMotDico(Mot);
+    if (!base.Reussi()) SignaleBaseSansLeMot(Mot, base, ajouteALaListe);
 }
 
 // The points go back and the computer plays the round in the player's place.

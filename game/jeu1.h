@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "dictionaries/curseur_mots.h"
+
 // Computer's turn and round end (ordi_joue.cpp).
 void OrdiJoue();
 void AffReponse();
@@ -25,5 +27,5 @@ void AffNiveau();
 
 // Whether the spelling checker lacks the word (mot_absent.cpp in dictionaries/).
 bool MotAbsent(const std::string& Mot);
-// Adds the word to the spelling checker; false when it could not, the player having been told.
-bool AjouteMotBase(const std::string& W);
+// Adds the word to the spelling checker; the report says why it could not, untold yet.
+dico::CompteRendu AjouteMotBase(const std::string& W);

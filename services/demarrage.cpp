@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "dictionaries/fichier_ordinaire.h"
 #include "game/jeu.h"
 #include "platform/runtime/runtime.h"
 #include "services/aide.h"
@@ -21,10 +21,6 @@ namespace {
 constexpr const char* NomProduit = "PAROLIX XP";
 constexpr std::size_t LignesLisezmoi = 9;
 
-struct FermeFichier {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 [[noreturn]] void ArretDemarrage(const std::string& texte, const std::string& titre) {
     rt::MsgBox(texte, rt::Buttons::Ok, rt::Icon::Exclamation, titre);
     rt::End();
@@ -34,9 +30,10 @@ struct FermeFichier {
     ArretDemarrage("Problème sur le disque dur. Le programme est arrété.", "ERREUR");
 }
 
+// A pipe or a device in the file's place is a disk problem too, told at once rather than waited on.
 std::string LitFichier(const char* nom) {
     errno = 0;
-    std::unique_ptr<std::FILE, FermeFichier> f(std::fopen(nom, "rb"));
+    const dico::Fichier f = dico::OuvreFichierOrdinaire(nom, dico::Acces::Lecture);
     if (!f && errno == ENOENT)
         ArretDemarrage("Ce fichier est manquant; veuillez procéder à une ré-installation du programme.", nom);
     if (!f) ArretDisque();

@@ -1,4 +1,4 @@
-// Word-database lookup against a full scan of the same table, on ~150,000 random words.
+// Word-database lookup against a full scan of the same table, on ~150,000 random words; a lookup on a locked file.
 #include "dictionaries/curseur_mots.h"
 
 #include <benchmark/benchmark.h>
@@ -114,9 +114,25 @@ void BM_ParcoursComplet(benchmark::State& etat)
     sqlite3_close(base);
 }
 
+// Another connection holding the file: what one lookup costs the frozen game before it gives up as busy.
+void BM_TrouvePremier_BaseOccupee(benchmark::State& etat)
+{
+    dico::CurseurMots curseur;
+    if (curseur.Ouvre(Base().Chemin()).issue != dico::Issue::Fait) etat.SkipWithError("ouverture");
+    sqlite3* verrou = nullptr;
+    sqlite3_open(Base().Chemin().c_str(), &verrou);
+    sqlite3_exec(verrou, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    for (auto _ : etat)
+        if (curseur.TrouvePremier(Base().MotPresent()).issue != dico::Issue::Occupee)
+            etat.SkipWithError("pas occupée");
+    sqlite3_close(verrou);
+}
+
 // Median of several runs; the lookups must stay under 50 µs and 100 times under the scan.
 BENCHMARK(BM_TrouvePremier_Present)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_TrouvePremier_Absent)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_ParcoursComplet)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+// Real time, each lookup sleeping: a few are enough; the wait must stay within one second.
+BENCHMARK(BM_TrouvePremier_BaseOccupee)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Tests of the word-database cursor: literal lookups, browsing, add, delete, failures, index use.
+// Tests of the word-database cursor: literal lookups, browsing, add, delete, failures, locks, index use.
 #include "dictionaries/curseur_mots.h"
 
 #include <gmock/gmock.h>
@@ -9,9 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+
+#include "tests/unit/garde_blocage.h"
+#include "tests/unit/textes_moteur.h"
 
 namespace fs = std::filesystem;
 using dico::CompteRendu;
@@ -20,7 +26,10 @@ using dico::Deplacement;
 using dico::Issue;
 using dico::Operation;
 using ::testing::_;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::NiceMock;
 using ::testing::Return;
 
@@ -31,25 +40,28 @@ const std::vector<std::string> MotsFixture = {"ABRI", "ARBRE", "AXB", "ABC", "L'
                                               "A*B",  "A?C",   "50%", "A_B", "ZEBU"};
 
 // Forwards every call to SQLite unless a test says otherwise; any call may come any number of times.
+// The pauses of a wait for a lock are recorded, not slept, so the tests stay quick.
 class ApiEspion : public dico::ApiSqlite {
 public:
     ApiEspion()
     {
         EXPECT_CALL(*this, Prepare).Times(::testing::AnyNumber());
         EXPECT_CALL(*this, Step).Times(::testing::AnyNumber());
+        ON_CALL(*this, Dort).WillByDefault([this](int ms) { pauses.push_back(ms); });
         ON_CALL(*this, Open).WillByDefault([this](auto... a) { return ApiSqlite::Open(a...); });
-        ON_CALL(*this, BusyTimeout).WillByDefault([this](auto... a) { return ApiSqlite::BusyTimeout(a...); });
         ON_CALL(*this, Prepare).WillByDefault([this](auto... a) { return ApiSqlite::Prepare(a...); });
         ON_CALL(*this, BindText).WillByDefault([this](auto... a) { return ApiSqlite::BindText(a...); });
         ON_CALL(*this, BindInt64).WillByDefault([this](auto... a) { return ApiSqlite::BindInt64(a...); });
         ON_CALL(*this, Step).WillByDefault([this](auto... a) { return ApiSqlite::Step(a...); });
     }
     MOCK_METHOD(int, Open, (const char*, sqlite3**, int), (override));
-    MOCK_METHOD(int, BusyTimeout, (sqlite3*, int), (override));
     MOCK_METHOD(int, Prepare, (sqlite3*, std::string_view, sqlite3_stmt**), (override));
     MOCK_METHOD(int, BindText, (sqlite3_stmt*, int, std::string_view), (override));
     MOCK_METHOD(int, BindInt64, (sqlite3_stmt*, int, sqlite3_int64), (override));
     MOCK_METHOD(int, Step, (sqlite3_stmt*), (override));
+    MOCK_METHOD(void, Dort, (int), (override));
+
+    std::vector<int> pauses;
 };
 
 // Failure reports name the case rather than dump its bytes.
@@ -137,10 +149,9 @@ protected:
     std::unique_ptr<CurseurMots> curseur_;
 };
 
-// Opening asks for a busy wait of a few seconds and makes the first record current.
+// Opening makes the first record current.
 TEST_F(CurseurTest, OuvreSurLePremierEnregistrement)
 {
-    EXPECT_CALL(*api_, BusyTimeout(_, ::testing::AllOf(::testing::Ge(2000), ::testing::Le(10000))));
     Ouvre();
     EXPECT_EQ(curseur_->Courant(), "ABRI");
     EXPECT_FALSE(curseur_->LectureSeule());
@@ -285,11 +296,13 @@ TEST_P(OuvertureRatee, SignaleLOuverture)
 {
     fs::remove(Chemin());
     GetParam().prepare(Chemin());
+    const garde::GardeBlocage garde;
     const CompteRendu rendu = curseur_->Ouvre(Chemin());
     EXPECT_EQ(rendu.issue, Issue::Echec);
     EXPECT_EQ(rendu.operation, Operation::Ouverture);
     EXPECT_THAT(rendu.Description(), HasSubstr("l'ouverture de la base de mots « kvr.mdb »"));
     EXPECT_THAT(rendu.detail, HasSubstr(GetParam().cause));
+    EXPECT_FALSE(moteur::TexteDuMoteur(rendu.Description())) << rendu.Description();
     EXPECT_EQ(curseur_->Courant(), std::nullopt);
     EXPECT_EQ(curseur_->TrouvePremier("ABRI").issue, Issue::Echec);
     EXPECT_EQ(curseur_->Ajoute("ABRI").issue, Issue::Echec);
@@ -306,7 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "DICO2"},
         CasOuverture{"SansChampMot",
                      [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO2 (MOTS TEXT)"); },
-                     "MOT"}),
+                     "MOT"},
+        CasOuverture{"FichierVide", [](const fs::path& p) { std::ofstream{p}; }, "table attendue"},
+        CasOuverture{"Tube", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+                     "introuvable ou inaccessible"},
+        CasOuverture{"Dossier", [](const fs::path& p) { fs::create_directory(p); }, "introuvable ou inaccessible"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A missing file is never created by the attempt to open it.
@@ -381,5 +398,131 @@ TEST_F(CurseurTest, UnAjoutRateNeBloquePasLeSuivant)
     const auto mots = Mots();
     EXPECT_EQ(std::count(mots.begin(), mots.end(), "ZOO"), 1);
 }
+
+// Every failure code of the engine, at opening or at a lookup, is told in French, without the engine's words.
+TEST_F(CurseurTest, ChaqueEchecEnFrancais)
+{
+    for (const int code : moteur::CodesEchec()) {
+        SCOPED_TRACE(code);
+        Ouvre();
+        EXPECT_CALL(*api_, Step(RequeteCommencePar("SELECT rowid, MOT FROM DICO2 WHERE MOT"))).WillOnce(Return(code));
+        const CompteRendu lecture = curseur_->TrouvePremier("MAISON");
+        EXPECT_CALL(*api_, Prepare).WillOnce(Return(code));
+        const CompteRendu ouverture = curseur_->Ouvre(Chemin());
+        for (const CompteRendu& rendu : {lecture, ouverture}) {
+            EXPECT_FALSE(rendu.Reussi());
+            EXPECT_THAT(rendu.Description(), HasSubstr("de la base de mots « kvr.mdb » : "));
+            EXPECT_FALSE(moteur::TexteDuMoteur(rendu.Description())) << rendu.Description();
+        }
+        ::testing::Mock::VerifyAndClearExpectations(api_);
+    }
+}
+
+// Two copies: A shows the last word; B deletes it and adds one that takes its row number. A's delete removes
+// neither, says so, and shows the table afresh.
+TEST_F(CurseurTest, NeSupprimeQueLeMotMontre)
+{
+    Ouvre();
+    curseur_->Deplace(Deplacement::Dernier);
+    ASSERT_EQ(curseur_->Courant(), "ZEBU");
+    CurseurMots autre;
+    ASSERT_EQ(autre.Ouvre(Chemin()).issue, Issue::Fait);
+    autre.Deplace(Deplacement::Dernier);
+    ASSERT_EQ(autre.Supprime().issue, Issue::Fait);
+    ASSERT_EQ(autre.Ajoute("ZOZO").issue, Issue::Fait);
+    ASSERT_EQ(Connexion(Chemin()).Colonne("SELECT rowid FROM DICO2 WHERE MOT = 'ZOZO'"),
+              std::vector<std::string>{std::to_string(MotsFixture.size())});
+
+    const CompteRendu rendu = curseur_->Supprime();
+    EXPECT_EQ(rendu.issue, Issue::Perime);
+    EXPECT_EQ(rendu.operation, Operation::Suppression);
+    EXPECT_THAT(rendu.Description(), AllOf(HasSubstr("Rien n'a été effacé"), HasSubstr("ZEBU"), HasSubstr("kvr.mdb")));
+    EXPECT_EQ(Mots().back(), "ZOZO");
+    EXPECT_EQ(Mots().size(), MotsFixture.size());
+    EXPECT_EQ(curseur_->Courant(), "ABRI");
+}
+
+struct CasPerime {
+    const char* nom;
+    std::string sql;  // what the other copy did to the record shown, ZEBU
+};
+
+class EnregistrementChange : public CurseurTest, public ::testing::WithParamInterface<CasPerime> {};
+
+// A record shown but since deleted, or given another word, is not deleted: the table stays as the other left it.
+TEST_P(EnregistrementChange, RienNEstEfface)
+{
+    Ouvre();
+    curseur_->Deplace(Deplacement::Dernier);
+    Connexion(Chemin()).Execute(GetParam().sql);
+    const auto avant = Mots();
+    EXPECT_EQ(curseur_->Supprime().issue, Issue::Perime);
+    EXPECT_EQ(Mots(), avant);
+    EXPECT_EQ(curseur_->Courant(), "ABRI");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changements, EnregistrementChange,
+                         ::testing::Values(CasPerime{"Efface", "DELETE FROM DICO2 WHERE MOT = 'ZEBU'"},
+                                           CasPerime{"Modifie", "UPDATE DICO2 SET MOT = 'ZEBUS' WHERE MOT = 'ZEBU'"},
+                                           CasPerime{"CasseChangee", "UPDATE DICO2 SET MOT = 'zebu' WHERE MOT = 'ZEBU'"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A record without a word (from some other tool) shows empty and can still be deleted.
+TEST_F(CurseurTest, SupprimeUnEnregistrementSansMot)
+{
+    Connexion(Chemin()).Execute("INSERT INTO DICO2 (MOT) VALUES (NULL)");
+    Ouvre();
+    curseur_->Deplace(Deplacement::Dernier);
+    ASSERT_EQ(curseur_->Courant(), "");
+    EXPECT_EQ(curseur_->Supprime().issue, Issue::Fait);
+    EXPECT_EQ(Mots(), MotsFixture);
+}
+
+struct CasVerrou {
+    const char* nom;
+    std::function<CompteRendu(CurseurMots&, const fs::path&)> action;
+    Operation operation;
+};
+
+class BaseVerrouillee : public CurseurTest, public ::testing::WithParamInterface<CasVerrou> {};
+
+// Another connection holding the file: each operation waits at most the stated time, says when it starts and
+// stops waiting, then fails as busy without guessing who holds the file; once free, the same operation goes through.
+TEST_P(BaseVerrouillee, AttendPeuPuisDitOccupee)
+{
+    static_assert(dico::AttenteBaseOccupeeMs <= 1000);
+    Ouvre();
+    std::vector<bool> signaux;
+    curseur_->SurAttente([&](bool attente) { signaux.push_back(attente); });
+    Connexion verrou(Chemin());
+    verrou.Execute("BEGIN EXCLUSIVE");
+    api_->pauses.clear();
+
+    const CompteRendu rendu = GetParam().action(*curseur_, Chemin());
+    EXPECT_EQ(rendu.issue, Issue::Occupee);
+    EXPECT_EQ(rendu.operation, GetParam().operation);
+    EXPECT_THAT(rendu.Description(), AllOf(HasSubstr("base occupée"), Not(HasSubstr("copie"))));
+    const int attendu = std::accumulate(api_->pauses.begin(), api_->pauses.end(), 0);
+    EXPECT_GT(attendu, 0);
+    EXPECT_LE(attendu, dico::AttenteBaseOccupeeMs);
+    EXPECT_THAT(signaux, ElementsAre(true, false));
+
+    verrou.Execute("ROLLBACK");
+    EXPECT_EQ(Mots(), MotsFixture);
+    EXPECT_TRUE(GetParam().action(*curseur_, Chemin()).Reussi());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, BaseVerrouillee,
+    ::testing::Values(
+        CasVerrou{"Ouverture", [](CurseurMots& c, const fs::path& p) { return c.Ouvre(p); }, Operation::Ouverture},
+        CasVerrou{"Recherche", [](CurseurMots& c, const fs::path&) { return c.TrouvePremier("MAISON"); },
+                  Operation::Lecture},
+        CasVerrou{"Parcours", [](CurseurMots& c, const fs::path&) { return c.Deplace(Deplacement::Suivant); },
+                  Operation::Lecture},
+        CasVerrou{"Ajout", [](CurseurMots& c, const fs::path&) { return c.Ajoute("ZOO"); }, Operation::Ajout},
+        CasVerrou{"Suppression", [](CurseurMots& c, const fs::path&) { return c.Supprime(); },
+                  Operation::Suppression}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

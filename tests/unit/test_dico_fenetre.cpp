@@ -4,15 +4,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "dictionaries/dictionnaire.h"
 #include "tests/testkit/partie.h"
+#include "tests/unit/base_verrouillee.h"
 
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
@@ -236,6 +241,58 @@ TEST_F(FenetreDicoTest, SupprimeLeMotMontre)
     EXPECT_EQ(Vu("AffMot"), "ABATTOIR");
     EXPECT_EQ(Vu("MotSaisie"), "maison");
     EXPECT_THAT(screen().SoundNumbers(), ElementsAre(34));
+}
+
+// Two copies on one file: this one shows the last word; the other deletes it and adds a word that takes its row
+// number. "Supprimer" deletes neither, says so, and shows the table afresh.
+TEST_F(FenetreDicoTest, SupprimerUnMotQuiAChange)
+{
+    Repond(rt::Answer::Yes);
+    Ouvre();
+    Clique("KVR3Dernier", 1);
+    RunUntil(2);
+    ASSERT_EQ(Vu("AffMot"), "ZEBU");
+    dico::CurseurMots autreCopie;
+    ASSERT_TRUE(autreCopie.Ouvre(folder() / "kvr.mdb").Reussi());
+    autreCopie.Deplace(dico::Deplacement::Dernier);
+    ASSERT_TRUE(autreCopie.Supprime().Reussi());
+    ASSERT_TRUE(autreCopie.Ajoute("ZOZO").Reussi());
+    const auto avant = DatabaseWords();
+
+    Clique("DelMot", 3);
+    RunUntil(4);
+    EXPECT_THAT(Questions(), ElementsAre("ZEBU"));
+    const auto& boite = screen().Boxes().back().box;
+    EXPECT_THAT(boite.text, AllOf(HasSubstr("Rien n'a été effacé"), HasSubstr("ZEBU"), HasSubstr("« kvr.mdb »")));
+    EXPECT_EQ(boite.icon, rt::Icon::Exclamation);
+    EXPECT_EQ(DatabaseWords(), avant);
+    EXPECT_EQ(Vu("AffMot"), "ABATTOIR");
+    EXPECT_TRUE(screen().SoundNumbers().empty());
+}
+
+// Another connection holding the base: "Cherche" shows the hourglass on the window at once while it waits, at
+// most the stated time; then the pointer is back and the player reads "base occupée", no guess at who holds it.
+TEST_F(FenetreDicoTest, RechercheSurBaseOccupee)
+{
+    const verrou::Attentes attentes(screen(), "Dictionnaire");
+    Ouvre();
+    std::optional<rt::MousePointer> pointeurALaBoite;
+    screen().answerBoxes = [&](const rt::MessageBoxRequest&) {
+        pointeurALaBoite = screen().Window("Dictionnaire").props.pointer;
+        return rt::Answer::Ok;
+    };
+    const verrou::Verrou verrou(folder() / "kvr.mdb");
+    Tape("maison", 1);
+    Clique("LanceRechercheDico", 2);
+    RunUntil(3);
+    EXPECT_GT(attentes.TotalMs(), 0);
+    EXPECT_LE(attentes.TotalMs(), dico::AttenteBaseOccupeeMs);
+    EXPECT_THAT(attentes.Pointeurs(), Each(rt::MousePointer::Hourglass));
+    EXPECT_EQ(pointeurALaBoite, rt::MousePointer::Default);
+    ASSERT_EQ(screen().Boxes().size(), 1u);
+    EXPECT_THAT(screen().Boxes()[0].box.text, AllOf(HasSubstr("base occupée"), Not(HasSubstr("copie"))));
+    EXPECT_EQ(Vu("AffMot"), "ABATTOIR");
+    EXPECT_FALSE(Visible("Icone(1)"));
 }
 
 // Emptying the table shows no word and " 0 LETTRES"; a delete then removes nothing; an add puts the first word in.

@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "dictionaries/dictionnaire.h"
 #include "game/jeu1.h"
 #include "tests/testkit/partie.h"
+#include "tests/unit/base_verrouillee.h"
+#include "tests/unit/garde_blocage.h"
+#include "tests/unit/textes_moteur.h"
 
 namespace fs = std::filesystem;
 using ::testing::AllOf;
@@ -134,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MotAbsentTest, MotAjouteRetrouve)
 {
     ASSERT_TRUE(MotAbsent("ZOZO"));
-    EXPECT_TRUE(AjouteMotBase("ZOZO"));
+    EXPECT_TRUE(AjouteMotBase("ZOZO").Reussi());
     EXPECT_EQ(Montre(), "ZOZO");
     EXPECT_EQ(Montre("NbLettres"), " 4 LETTRES");
     EXPECT_FALSE(MotAbsent("ZOZO"));
@@ -160,12 +165,16 @@ TEST_P(BaseIllisible, DitPourquoiPuisCompteAbsent)
 {
     GetParam().abime(folder() / "kvr.mdb");
     if (GetParam().lectureEnPanne) Panne(false, GetParam().lectureEnPanne, SQLITE_IOERR);
+    const garde::GardeBlocage garde;
     EXPECT_TRUE(MotAbsent("MAISON"));
     EXPECT_TRUE(MotAbsent("MAISON"));
     const auto message =
         AllOf(HasSubstr("« kvr.mdb »"), HasSubstr(GetParam().operation), HasSubstr(GetParam().cause));
     EXPECT_THAT(TextesDesBoites(), ElementsAre(message, message));
-    for (const auto& b : screen().Boxes()) EXPECT_EQ(b.box.icon, rt::Icon::Stop);
+    for (const auto& b : screen().Boxes()) {
+        EXPECT_EQ(b.box.icon, rt::Icon::Stop);
+        EXPECT_FALSE(moteur::TexteDuMoteur(b.box.text)) << b.box.text;
+    }
     EXPECT_NE(Montre(), "MAISON");
 }
 
@@ -176,20 +185,67 @@ INSTANTIATE_TEST_SUITE_P(
                          "introuvable"},
         CasBaseIllisible{"PasUneBase", [](const fs::path& p) { std::ofstream(p) << std::string(4096, 'x'); },
                          nullptr, "l'ouverture", "pas une base"},
-        CasBaseIllisible{"SansTableDico2", [](const fs::path& p) { std::ofstream(p, std::ios::trunc); }, nullptr,
-                         "l'ouverture", "DICO2"},
+        CasBaseIllisible{"FichierVide", [](const fs::path& p) { std::ofstream(p, std::ios::trunc); }, nullptr,
+                         "l'ouverture", "ne contient pas la table attendue (DICO2"},
+        CasBaseIllisible{"SansChampMot",
+                         [](const fs::path& p) {
+                             fs::remove(p);
+                             testkit::BuildDatabase(p, {});
+                             sqlite3* base = nullptr;
+                             sqlite3_open(p.c_str(), &base);
+                             sqlite3_exec(base, "ALTER TABLE DICO2 RENAME COLUMN MOT TO MOTS", nullptr, nullptr,
+                                          nullptr);
+                             sqlite3_close(base);
+                         },
+                         nullptr, "l'ouverture", "champ MOT"},
+        CasBaseIllisible{"Tube",
+                         [](const fs::path& p) {
+                             fs::remove(p);
+                             ASSERT_EQ(mkfifo(p.c_str(), 0644), 0);
+                         },
+                         nullptr, "l'ouverture", "introuvable ou inaccessible"},
         CasBaseIllisible{"LectureEnEchec", [](const fs::path&) {}, "SELECT rowid, MOT FROM DICO2 WHERE MOT",
-                         "la lecture", "disk I/O error"}),
+                         "la lecture", "erreur de lecture ou d'écriture sur le disque"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-// A failing write: the game's add says why, is not done, and the label does not keep the word.
+// Whatever the engine answers a lookup with, the player reads French: none of its own texts reaches a box.
+TEST_F(MotAbsentTest, AucunTexteDuMoteurDansUneBoite)
+{
+    for (const int code : moteur::CodesEchec()) {
+        SCOPED_TRACE(code);
+        Panne(false, "SELECT rowid, MOT FROM DICO2 WHERE MOT", code);
+        if (Dictionnaire.Loaded()) rt::Unload(*Dictionnaire);
+        const std::size_t avant = screen().Boxes().size();
+        EXPECT_TRUE(MotAbsent("MAISON"));
+        ASSERT_EQ(screen().Boxes().size(), avant + 1);
+        const std::string& texte = screen().Boxes().back().box.text;
+        EXPECT_THAT(texte, HasSubstr("Échec de la lecture de la base de mots « kvr.mdb » : "));
+        EXPECT_FALSE(moteur::TexteDuMoteur(texte)) << texte;
+    }
+}
+
+// A base busy when the game's first lookup opens it: the player is told; once free, the next lookup opens it.
+TEST_F(MotAbsentTest, BaseOccupeeALOuvertureRouverteEnsuite)
+{
+    const verrou::Attentes attentes(screen(), "Dictionnaire");
+    {
+        const verrou::Verrou verrou(folder() / "kvr.mdb");
+        EXPECT_TRUE(MotAbsent("MAISON"));
+    }
+    EXPECT_LE(attentes.TotalMs(), dico::AttenteBaseOccupeeMs);
+    EXPECT_FALSE(MotAbsent("MAISON"));
+    EXPECT_THAT(TextesDesBoites(), ElementsAre(AllOf(HasSubstr("l'ouverture"), HasSubstr("base occupée"))));
+    EXPECT_EQ(Montre(), "MAISON");
+}
+
+// A failing write: the game's add reports why for the game to tell, adds nothing, and the label drops the word.
 TEST_F(MotAbsentTest, AjoutEnEchec)
 {
     Panne(false, "INSERT", SQLITE_FULL);
     const auto avant = DatabaseWords();
     ASSERT_TRUE(MotAbsent("ZOZO"));
-    EXPECT_FALSE(AjouteMotBase("ZOZO"));
-    EXPECT_THAT(TextesDesBoites(), ElementsAre(AllOf(HasSubstr("l'ajout"), HasSubstr("disque plein"))));
+    EXPECT_THAT(AjouteMotBase("ZOZO").Description(), AllOf(HasSubstr("l'ajout"), HasSubstr("disque plein")));
+    EXPECT_TRUE(screen().Boxes().empty());
     EXPECT_EQ(DatabaseWords(), avant);
     EXPECT_NE(Montre(), "ZOZO");
     EXPECT_TRUE(MotAbsent("ZOZO"));

@@ -14,6 +14,11 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include "tests/unit/garde_blocage.h"
 
 namespace fs = std::filesystem;
 using dico::AjouteMot;
@@ -110,17 +115,55 @@ TEST_F(FichierListe, CoupeAuDelaDeLaCapacite)
     EXPECT_EQ(Lit(), Lignes(11101));
 }
 
-// A missing file and a path that is no regular file are told apart, both as empty lists.
-TEST_F(FichierListe, SignaleFichierAbsentOuIllisible)
+// A missing file is told apart from an unreadable one, both as empty lists.
+TEST_F(FichierListe, SignaleFichierAbsent)
 {
     const auto absent = LitListe(dossier_ / "dico7.TXT");
     EXPECT_EQ(absent.etat, EtatLecture::FichierAbsent);
     EXPECT_TRUE(absent.entrees.empty());
-
-    const auto dossier = LitListe(dossier_);
-    EXPECT_EQ(dossier.etat, EtatLecture::Illisible);
-    EXPECT_TRUE(dossier.entrees.empty());
 }
+
+// Puts something other than a regular file at the path.
+struct CasPasUnFichier {
+    const char* nom;
+    void (*cree)(const fs::path&);
+};
+
+void CreeSocket(const fs::path& chemin)
+{
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    chemin.string().copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+    close(s);
+}
+
+const CasPasUnFichier PasUnFichier[] = {
+    {"Tube", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+    {"Dossier", [](const fs::path& p) { fs::create_directory(p); }},
+    {"Socket", CreeSocket},
+    // Devices: one never ends a read, one swallows every write, one fails them as a full disk would.
+    {"LienVersDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    {"LienVersDevNull", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+    {"LienVersDevFull", [](const fs::path& p) { fs::create_symlink("/dev/full", p); }},
+};
+
+class CheminPasUnFichier : public FichierListe, public ::testing::WithParamInterface<CasPasUnFichier> {};
+
+// A pipe, folder, socket or device in a list's place is unreadable at once, and nothing is written to it.
+TEST_P(CheminPasUnFichier, IllisibleEtJamaisEcrit)
+{
+    GetParam().cree(Chemin());
+    const garde::GardeBlocage garde;
+    const auto liste = LitListe(Chemin());
+    EXPECT_EQ(liste.etat, EtatLecture::Illisible);
+    EXPECT_TRUE(liste.entrees.empty());
+    EXPECT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::OuvertureImpossible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sortes, CheminPasUnFichier, ::testing::ValuesIn(PasUnFichier),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // The name is built from the length's digit, relative to the current folder.
 TEST(NomFichierListe, ChiffreDeLaLongueur)
@@ -171,14 +214,7 @@ TEST_F(FichierListe, RefuseUnCheminNonInscriptible)
     EXPECT_FALSE(fs::exists(dossier_ / "absent"));
 }
 
-// A full disk is a failure, never a success.
-TEST(AjoutDisquePlein, SignaleLEchec)
-{
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    EXPECT_EQ(AjouteMot("/dev/full", "ZEBU"), EtatAjout::EcritureImpossible);
-}
-
-// A write cut short (file size limit) is reported and leaves the file exactly as it was.
+// A write cut short (file size limit, as a full disk would) is reported and leaves the file exactly as it was.
 TEST_F(FichierListe, EcritureCourteNeLaisseRien)
 {
     Ecrit("ABRI\r\n");

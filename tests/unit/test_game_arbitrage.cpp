@@ -1,4 +1,5 @@
 // Tests of the judging of the player's word: the database decides, the word list follows, the refusal.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "game/jeu.h"
 #include "services/init.h"
+#include "tests/unit/base_verrouillee.h"
 #include "tests/unit/test_game_manche.h"
 
 namespace {
@@ -136,6 +138,37 @@ TEST_F(ArbitrageTest, FailedAppendKeepsTheWord) {
     EXPECT_NE(screen().Boxes().back().box.text.find("BUTER"), std::string::npos);
     EXPECT_EQ(Peint("JEU.Score(2)"), " 5");
     EXPECT_EQ(Message(), " Appuyer sur [Distribution]");
+}
+
+// The base held by another connection through a round: its lookup and its add each wait at most the stated time
+// under the game window's hourglass; the word accepted goes to its list, and the player reads that the base lacks it.
+TEST_F(ArbitrageTest, LockedDatabaseTellsWhichStoreHasTheWord) {
+    using ::testing::AllOf;
+    using ::testing::HasSubstr;
+    const verrou::Attentes attentes(screen(), "JEU");
+    const std::string liste = ReadFile("dico5.TXT");
+    const auto base = DatabaseWords();
+    const std::size_t boites = screen().Boxes().size();
+    const rt::MousePointer pointeur = screen().Window("JEU").props.pointer;
+    {
+        const verrou::Verrou verrou(folder() / "kvr.mdb");
+        Joue("BRUTE");
+    }
+    EXPECT_GT(attentes.TotalMs(), 0);
+    EXPECT_LE(attentes.TotalMs(), 2 * dico::AttenteBaseOccupeeMs);
+    EXPECT_THAT(attentes.Pointeurs(), ::testing::Each(rt::MousePointer::Hourglass));
+    EXPECT_EQ(screen().Window("JEU").props.pointer, pointeur);
+    EXPECT_EQ(ReadFile("dico5.TXT"), liste + "BRUTE\r\n");
+    EXPECT_EQ(DatabaseWords(), base);
+    ASSERT_EQ(screen().Boxes().size(), boites + 3);
+    EXPECT_THAT(screen().Boxes()[boites].box.text, HasSubstr("base occupée"));
+    EXPECT_EQ(screen().Boxes()[boites + 1].box.title, "ARBITRAGE");
+    const auto& dernier = screen().Boxes().back().box;
+    EXPECT_THAT(dernier.text, AllOf(HasSubstr("« kvr.mdb » : base occupée"),
+                                    HasSubstr("Le mot BRUTE a été ajouté à la liste de mots de l'ordinateur (dico5.TXT), "
+                                              "mais pas à la base de mots.")));
+    EXPECT_EQ(dernier.icon, rt::Icon::Exclamation);
+    EXPECT_EQ(Peint("JEU.Score(2)"), " 5");
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "dictionaries/fichier_liste.h"
 #include "game/jeu.h"
 #include "services/demarrage.h"
 #include "services/init.h"
 #include "services/msg.h"
 #include "tests/testkit/partie.h"
+#include "tests/unit/garde_blocage.h"
 
 namespace {
 
@@ -104,6 +108,23 @@ TEST_P(LectureSousSaLettre, MissingListStopsUnderItsLetter) {
 INSTANTIATE_TEST_SUITE_P(Listes, LectureSousSaLettre,
                          ::testing::Values(std::pair(2, " P "), std::pair(5, " P A R - "),
                                            std::pair(9, " P A R - O L I X ")));
+
+class TubeALaPlace : public ChargementTest, public ::testing::WithParamInterface<int> {};
+
+// A named pipe in place of any word list stops the loading at once with the unreadable-file message.
+TEST_P(TubeALaPlace, ListeIllisibleAussitot) {
+    const std::string nom = dico::NomFichierListe(GetParam());
+    std::filesystem::remove(folder() / nom);
+    ASSERT_EQ(mkfifo((folder() / nom).c_str(), 0644), 0);
+    const garde::GardeBlocage garde;
+    EXPECT_THROW(Main(), rt::ProgramEnd);
+    const auto& box = screen().Boxes().back().box;
+    EXPECT_NE(box.text.find("Le fichier " + nom + " ne peut pas être lu."), std::string::npos) << box.text;
+    EXPECT_EQ(box.title, nom);
+    EXPECT_FALSE(screen().Window("JEU").visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listes, TubeALaPlace, ::testing::Range(2, 10));
 
 // After the loading the game window is up with its title, round and picture; the lists and compliments are in.
 TEST_F(ChargementTest, GameWindowFollowsTheLoading) {

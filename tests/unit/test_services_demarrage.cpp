@@ -6,10 +6,13 @@
 #include <ostream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "game/jeu.h"
 #include "services/demarrage.h"
 #include "services/init.h"
 #include "tests/testkit/partie.h"
+#include "tests/unit/garde_blocage.h"
 
 namespace {
 
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasEchec {
     const char* nom;
     std::optional<std::string> octets;  // nothing: no such file
-    bool dossier;
+    void (*autreChose)(const std::filesystem::path&);  // puts something else than a file there
     std::string texte, titre;
 };
 
@@ -85,12 +88,13 @@ void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
 
 class LisezmoiIllisible : public DemarrageTest, public ::testing::WithParamInterface<CasEchec> {};
 
-// A missing or short file gives its message and ends the program with nothing else shown.
+// A missing, short or odd file gives its message at once and ends the program with nothing else shown.
 TEST_P(LisezmoiIllisible, EndsTheProgramAfterItsMessage) {
     const CasEchec& c = GetParam();
     std::filesystem::remove(folder() / "lisezmoi.txt");
     if (c.octets) WriteFile("lisezmoi.txt", *c.octets);
-    if (c.dossier) std::filesystem::create_directory(folder() / "lisezmoi.txt");
+    if (c.autreChose) c.autreChose(folder() / "lisezmoi.txt");
+    const garde::GardeBlocage garde;
     EXPECT_THROW(Main(), rt::ProgramEnd);
     ASSERT_EQ(screen().Boxes().size(), 1u);
     const rt::MessageBoxRequest& box = screen().Boxes()[0].box;
@@ -103,14 +107,21 @@ TEST_P(LisezmoiIllisible, EndsTheProgramAfterItsMessage) {
 
 const std::string Disque = "Problème sur le disque dur. Le programme est arrété.";
 
+void Dossier(const std::filesystem::path& p) { std::filesystem::create_directory(p); }
+void Tube(const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }
+// A device that never ends a read.
+void Peripherique(const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, LisezmoiIllisible,
-    ::testing::Values(CasEchec{"missing", std::nullopt, false,
+    ::testing::Values(CasEchec{"missing", std::nullopt, nullptr,
                                "Ce fichier est manquant; veuillez procéder à une ré-installation du programme.",
                                "lisezmoi.txt"},
-                      CasEchec{"eightLines", DemarrageTest::Lisezmoi(8), false, Disque, "ERREUR"},
-                      CasEchec{"empty", "", false, Disque, "ERREUR"},
-                      CasEchec{"unreadable", std::nullopt, true, Disque, "ERREUR"}),
+                      CasEchec{"eightLines", DemarrageTest::Lisezmoi(8), nullptr, Disque, "ERREUR"},
+                      CasEchec{"empty", "", nullptr, Disque, "ERREUR"},
+                      CasEchec{"unreadable", std::nullopt, Dossier, Disque, "ERREUR"},
+                      CasEchec{"namedPipe", std::nullopt, Tube, Disque, "ERREUR"},
+                      CasEchec{"device", std::nullopt, Peripherique, Disque, "ERREUR"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 class Affichage : public DemarrageTest, public ::testing::WithParamInterface<std::optional<int>> {};
