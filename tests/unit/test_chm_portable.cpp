@@ -96,28 +96,24 @@ TEST_F(CopiedHelpFile, EveryContextNumberOpensItsPage) {
     }
 }
 
-// The contents declare Windows-1252 and are written in it: the accented title reads right once decoded.
-TEST_F(CopiedHelpFile, ContentsAreInTheCharacterSetTheyDeclare) {
-    const auto contents = object("/aide.hhc");
-    ASSERT_TRUE(contents.has_value());
-    EXPECT_NE(contents->find("charset=Windows-1252"), std::string::npos);
-    EXPECT_EQ(contents->find("\xC3"), std::string::npos) << "UTF-8 in the contents";
-    const std::string text = fromWindows1252(*contents);
-    EXPECT_NE(text.find("<param name=\"Name\" value=\"Les règles du jeu\"><param name=\"Local\" value=\"regles.htm\">"),
-              std::string::npos);
-    EXPECT_TRUE(resolves("/regles.htm"));
-}
-
-// The index, in the same character set, leads from an accented entry to its page.
-TEST_F(CopiedHelpFile, IndexEntryLeadsToItsPage) {
-    const auto index = object("/aide.hhk");
-    ASSERT_TRUE(index.has_value());
-    EXPECT_NE(index->find("charset=Windows-1252"), std::string::npos);
-    EXPECT_EQ(index->find("\xC3"), std::string::npos) << "UTF-8 in the index";
-    EXPECT_NE(fromWindows1252(*index).find(
-                  "<param name=\"Name\" value=\"Paramètres d'affichage\"><param name=\"Local\" value=\"affichage.htm\">"),
-              std::string::npos);
-    EXPECT_TRUE(resolves("/affichage.htm"));
+// The contents and the index declare Windows-1252 and are written in it: an accented entry reads
+// right once decoded, and opens its page.
+TEST_F(CopiedHelpFile, ContentsAndIndexAreInTheCharacterSetTheyDeclare) {
+    const struct { const char* sitemap; const char* title; const char* page; } entries[] = {
+        {"/aide.hhc", "Les règles du jeu", "regles.htm"},
+        {"/aide.hhk", "Paramètres d'affichage", "affichage.htm"},
+    };
+    for (const auto& [sitemap, title, page] : entries) {
+        SCOPED_TRACE(sitemap);
+        const auto bytes = object(sitemap);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_NE(bytes->find("charset=Windows-1252"), std::string::npos);
+        EXPECT_EQ(bytes->find("\xC3"), std::string::npos) << "UTF-8 in the file";
+        const std::string entry = std::string("<param name=\"Name\" value=\"") + title +
+                                  "\"><param name=\"Local\" value=\"" + page + "\">";
+        EXPECT_NE(fromWindows1252(*bytes).find(entry), std::string::npos);
+        EXPECT_TRUE(resolves(std::string("/") + page));
+    }
 }
 
 // Topic titles are plain text: no HTML entity such as "&#39;" reaches the title strings.
