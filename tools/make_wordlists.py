@@ -24,7 +24,8 @@ RARE = set("KWXYZQJ")
 VOWELS = set("AEIOUY")
 # Parts of speech that make no ordinary word: names, titles, symbols, numerals, affixes.
 NOT_WORDS = {"po:npr", "po:prn", "po:patr", "po:loc.patr", "po:titr", "po:sign", "po:ponc",
-             "po:div", "po:nbro", "po:pfx", "po:sfx", "po:err"}
+             "po:div", "po:nbro", "po:pfx", "po:sfx"}
+MISSPELLING = "po:err"  # elisions written without their apostrophe: jusqu, qu, quelqu
 SYMBOL_FLAGS = {"||", "U."}  # symbols and unit symbols keep their case: m, kg, mAh
 NEED_AFFIX, FORBIDDEN = "()", "{}"
 # Bare, uninflected entries the full-form list lacks, this short, are abbreviations (janv, étym).
@@ -87,10 +88,11 @@ def entry_forms(stem, flags, prefixes, suffixes):
 
 
 def is_ordinary(stem, flags, tags):
-    """False for letters, names, titles, symbols and units written as symbols."""
+    """False for letters, names, titles, symbols, units written as symbols and misspellings."""
     if len(stem) < 2 or any(c.isupper() for c in stem) or SYMBOL_FLAGS & set(flags):
         return False
-    return bool({t for t in tags.split() if t.startswith("po:")} - NOT_WORDS)
+    parts = {t for t in tags.split() if t.startswith("po:")}
+    return MISSPELLING not in parts and bool(parts - NOT_WORDS)
 
 
 def read_hunspell():

@@ -62,9 +62,9 @@ const char* const everydayWords[] = {
     "COMBIEN TANT LORS AFIN AUTANT ASSEZ PRESQUE VRAIMENT",
 };
 
-// Letters, abbreviations, unit symbols and proper names: none is a word to play.
+// Letters, abbreviations, unit symbols, elisions without their apostrophe and proper names: none is a word.
 const char* const nonWords =
-    "AE OE MCE MMCE MAH CDNA EC EL ER PE YE AY AM ED NOV OCT AVR JANV DPI ETC ETYM "
+    "AE OE MCE MMCE MAH CDNA EC EL ER PE YE AY AM ED NOV OCT AVR JANV DPI ETC ETYM QU JUSQU QUELQU LORSQU "
     "MARSEILLE TOULOUSE NANTES GRENOBLE MICHEL DUPONT LYON";
 
 std::vector<std::string> split(const std::string& text) {
@@ -125,7 +125,7 @@ TEST(EverydayWords, EachIsInTheDatabaseAndInItsList) {
     EXPECT_GT(checked, 400u);
 }
 
-// Letters, abbreviations, units and names are in neither the database nor any list.
+// Letters, abbreviations, units, bare elisions and names are in neither the database nor any list.
 TEST(EverydayWords, NonWordsAreInNeither) {
     Database kvr;
     auto lists = wordLists();
