@@ -10,7 +10,8 @@ PACKAGES=(
 )
 # Only needed to regenerate the committed resources (see tools/README.md).
 if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then
-  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji)
+  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji
+             tesseract-ocr tesseract-ocr-fra stardict-xmlittre dasher-data)
 fi
 # Only needed for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.
 if [ "${PAROLIX_FUZZ:-0}" = 1 ]; then

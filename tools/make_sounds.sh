@@ -44,8 +44,11 @@ note b1 0.12 sine 523 $(decay 0.1); note b2 0.12 sine 659 $(decay 0.1); note b3 
 note hum 0.63 sine 600:680 tremolo 9 50 fade q 0.05 -0 0.25
 join s30 b1 b2 b3 hum; event 30 11025 0.99 s30
 
+# A plucked string is cut while it still rings: short fades at both ends keep the cuts from clicking.
+pluck() { note "$1" "$2" pluck "$3" fade q 0.004 -0 "$4"; } # file seconds note fade-out
+
 # 31: the player's turn to spell: a short rising pluck.
-note p1 0.18 pluck G5; note p2 0.34 pluck C6
+pluck p1 0.18 G5 0.03; pluck p2 0.34 C6 0.08
 join s31 p1 p2; event 31 22050 0.52 s31
 
 # 32: a round starts, a word is accepted: a two-note chime.
@@ -91,5 +94,5 @@ join s42 aC5 aE5 aG5 chord; event 42 22050 1.55 s42 lowpass 4000
 
 # 43: the player's word is complete: a bright rising sweep and sparkles.
 note rise 0.6 sine 400:1600 fade q 0.02 -0 0.05
-note sp1 0.2 pluck C6; note sp2 0.2 pluck E6; note sp3 0.4 pluck G6
+pluck sp1 0.2 C6 0.03; pluck sp2 0.2 E6 0.03; pluck sp3 0.4 G6 0.1
 join s43 rise sp1 sp2 sp3; event 43 22050 1.40 s43

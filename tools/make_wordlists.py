@@ -1,21 +1,41 @@
 #!/usr/bin/env python3
 """Makes the computer's word lists (dico2.TXT .. dico9.TXT) and the database word list (mots.txt)."""
 import collections
+import gzip
 import pathlib
+import re
+import subprocess
 import sys
+import tempfile
 import unicodedata
 
 WFRENCH = pathlib.Path("/usr/share/dict/french")
-HUNSPELL = pathlib.Path("/usr/share/hunspell/fr_FR.dic")
+HUNSPELL = pathlib.Path("/usr/share/hunspell/fr_FR")
+# Running French text whose word counts rank the lists: the Littré (classic written French,
+# about fifteen million words) and dasher's French training text (present-day French).
+CORPORA = (pathlib.Path("/usr/share/stardict/dic/XMLittre.dict.dz"),
+           pathlib.Path("/usr/share/dasher/training_french_FR.txt"))
+# Tesseract's French model holds the words it expects to read: the commonest of a large sample of
+# present-day web text, where everyday words the two corpora miss (yaourt, pyjama) are found.
+TESSDATA = pathlib.Path("/usr/share/tesseract-ocr/5/tessdata/fra.traineddata")
 LENGTHS = range(2, 10)
 MAX_LINES = 10_000  # leaves room for the player's words under the game's 11,100 cap
 RARE = set("KWXYZQJ")
 VOWELS = set("AEIOUY")
-# Hunspell entries that are not ordinary words: names, abbreviations, symbols, affixes, numbers.
-SKIPPED_TAGS = ("po:npr", "po:prn", "po:patr", "po:titr", "po:sfx", "po:pfx", "po:err",
-                "po:sign", "po:nb", "po:nbro", "po:loc")
-SKIPPED_FLAGS = ("||", "U.")  # units and abbreviations carry these affix flags
+# Parts of speech that make no ordinary word: names, titles, symbols, numerals, affixes.
+NOT_WORDS = {"po:npr", "po:prn", "po:patr", "po:loc.patr", "po:titr", "po:sign", "po:ponc",
+             "po:div", "po:nbro", "po:pfx", "po:sfx"}
+MISSPELLING = "po:err"  # elisions written without their apostrophe: jusqu, qu, quelqu
+SYMBOL_FLAGS = {"||", "U."}  # symbols and unit symbols keep their case: m, kg, mAh
+NEED_AFFIX, FORBIDDEN = "()", "{}"
+# Bare, uninflected entries the full-form list lacks, this short, are abbreviations (janv, étym).
+ABBREVIATION_MAX = 4
 LIGATURES = str.maketrans({"œ": "oe", "Œ": "OE", "æ": "ae", "Æ": "AE"})
+TOKEN = re.compile(r"[^\W\d_]+")
+# In the Littré: authors and references of quotations, and each entry's pronunciation line.
+NOT_PROSE = re.compile(r'<span foreground="#(?:B22222|556B2F)">.*?</span>|<i><small>.*?</small></i>',
+                       re.S)
+TAG = re.compile(r"<[^>]*>")
 
 
 def normalise(word):
@@ -27,23 +47,111 @@ def normalise(word):
     return None
 
 
+def flags_of(text):
+    """The dictionary's flags are two characters each."""
+    return [text[i:i + 2] for i in range(0, len(text), 2)]
+
+
+def read_affixes():
+    """Prefix and suffix rules by flag: (strip, add, continuation flags, condition)."""
+    rules = {"PFX": collections.defaultdict(list), "SFX": collections.defaultdict(list)}
+    for line in HUNSPELL.with_suffix(".aff").read_text("utf-8").splitlines():
+        field = line.split()
+        if len(field) < 5 or field[0] not in rules:
+            continue
+        add, _, more = field[3].partition("/")
+        pattern = field[4] + "$" if field[0] == "SFX" else "^" + field[4]
+        rules[field[0]][field[1]].append(("" if field[2] == "0" else field[2],
+                                          "" if add == "0" else add, flags_of(more),
+                                          re.compile(pattern)))
+    return rules["PFX"], rules["SFX"]
+
+
+def suffixed(stem, flags, suffixes, bare):
+    """The stem, when it may stand alone, and every suffixed form."""
+    forms = {stem} if bare else set()
+    for flag in flags:
+        for strip, add, _, condition in suffixes.get(flag, ()):
+            if condition.search(stem) and stem.endswith(strip):
+                forms.add(stem[:len(stem) - len(strip)] + add)
+    return forms
+
+
+def entry_forms(stem, flags, prefixes, suffixes):
+    """Every spelling an entry gives, elisions (l', d', qu'...) left aside."""
+    forms = suffixed(stem, flags, suffixes, NEED_AFFIX not in flags)
+    for flag in flags:
+        for strip, add, more, condition in prefixes.get(flag, ()):
+            if "'" not in add and condition.search(stem) and stem.startswith(strip):
+                forms |= suffixed(add + stem[len(strip):], flags + more, suffixes, NEED_AFFIX not in more)
+    return forms
+
+
+def is_ordinary(stem, flags, tags):
+    """False for letters, names, titles, symbols, units written as symbols and misspellings."""
+    if len(stem) < 2 or any(c.isupper() for c in stem) or SYMBOL_FLAGS & set(flags):
+        return False
+    parts = {t for t in tags.split() if t.startswith("po:")}
+    return MISSPELLING not in parts and bool(parts - NOT_WORDS)
+
+
+def read_hunspell():
+    """Each word with an ordinary sense, mapped to True when one of those senses has other forms."""
+    prefixes, suffixes = read_affixes()
+    words = {}
+    for line in HUNSPELL.with_suffix(".dic").read_text("utf-8").splitlines()[1:]:
+        entry, _, tags = line.partition(" ")
+        stem, _, text = entry.partition("/")
+        flags = flags_of(text)
+        if FORBIDDEN in flags or not is_ordinary(stem, flags, tags):
+            continue
+        forms = entry_forms(stem, flags, prefixes, suffixes)
+        for word in filter(None, map(normalise, forms)):
+            words[word] = words.get(word, False) or len(forms) > 1
+    return words
+
+
 def read_wfrench():
     return {w for w in map(normalise, WFRENCH.read_text("utf-8").split()) if w}
 
 
-def read_hunspell():
-    """(ordinary stems, stems that are only names, abbreviations or units)."""
-    kept, skipped = set(), set()
-    for line in HUNSPELL.read_text("utf-8").splitlines()[1:]:
-        entry, _, tags = line.partition(" ")
-        stem, _, flags = entry.partition("/")
-        word = normalise(stem)
-        if not word:
-            continue
-        odd = (stem[:1].isupper() or any(f in flags for f in SKIPPED_FLAGS)
-               or any(t in tags for t in SKIPPED_TAGS))
-        (skipped if odd else kept).add(word)
-    return kept, skipped - kept
+def select_words(hunspell, wfrench):
+    """A word needs an ordinary sense; short bare words only the spelling dictionary has are abbreviations."""
+    return {w for w, inflects in hunspell.items()
+            if inflects or w in wfrench or len(w) > ABBREVIATION_MAX}
+
+
+def read_corpus(path):
+    """The words of running text; capitals alone are headwords and abbreviations (VOLT. for Voltaire)."""
+    raw = path.read_bytes()
+    text = (gzip.decompress(raw) if path.suffix == ".dz" else raw).decode("utf-8")
+    text = TAG.sub(" ", NOT_PROSE.sub(" ", text))
+    return [t.lower() for t in TOKEN.findall(text) if len(t) == 1 or not t.isupper()]
+
+
+def frequencies(words):
+    """Occurrences per million running words, summed over the corpora."""
+    total = collections.Counter()
+    for path in CORPORA:
+        counts = collections.Counter(read_corpus(path))
+        found = collections.Counter()
+        for token, n in counts.items():
+            found[normalise(token)] += n
+        size = sum(counts.values())
+        for w in words:
+            total[w] += found[w] * 1e6 / size
+    return total
+
+
+def read_common_words():
+    """Tesseract's French words, lower-case forms only (capitals are names)."""
+    with tempfile.TemporaryDirectory() as folder:
+        parts = f"{folder}/fra."
+        subprocess.run(["combine_tessdata", "-u", str(TESSDATA), parts], check=True, capture_output=True)
+        subprocess.run(["dawg2wordlist", parts + "lstm-unicharset", parts + "lstm-word-dawg", parts + "words"],
+                       check=True, capture_output=True)
+        listed = pathlib.Path(parts + "words").read_text("utf-8").split()
+    return {w for w in map(normalise, (w for w in listed if w[:1].islower())) if w}
 
 
 def family_sizes(words):
@@ -55,10 +163,11 @@ def family_sizes(words):
     return counts
 
 
-def order_key(word, stems, wfrench, family):
-    tier = 0 if word in stems and word in wfrench else 1 if word in stems else 2
+def order_key(word, common, frequency, wfrench, family):
+    """Present-day common words first, each part by corpus frequency; among words the corpora
+    show as often (or never), those in both sources, with fewer rare letters, that start more words."""
     rare = sum(c in RARE for c in word)
-    return (tier, rare, -family[word], word)
+    return (word not in common, -frequency[word], word not in wfrench, rare, -family[word], word)
 
 
 def write_lines(path, words, end):
@@ -66,13 +175,15 @@ def write_lines(path, words, end):
 
 
 def main(out):
+    missing = [str(p) for p in (WFRENCH, HUNSPELL.with_suffix(".dic"), *CORPORA, TESSDATA) if not p.exists()]
+    if missing:
+        sys.exit(f"missing {', '.join(missing)}: run PAROLIX_TOOLS=1 scripts/install-deps.sh")
     wfrench = read_wfrench()
-    stems, skipped = read_hunspell()
-    words = (wfrench - skipped) | stems
-    family = family_sizes(wfrench | stems)
+    words = select_words(read_hunspell(), wfrench)
+    common, frequency, family = read_common_words(), frequencies(words), family_sizes(words)
     for length in LENGTHS:
-        same = [w for w in words if len(w) == length]
-        same.sort(key=lambda w: order_key(w, stems, wfrench, family))
+        same = sorted((w for w in words if len(w) == length),
+                      key=lambda w: order_key(w, common, frequency, wfrench, family))
         write_lines(out / f"dico{length}.TXT", same[:MAX_LINES], "\r\n")
     write_lines(out / "mots.txt", sorted(words), "\n")
     print(f"{len(words)} words in mots.txt", file=sys.stderr)

@@ -50,6 +50,7 @@ bool splitCrLf(const std::string& text, std::vector<std::string>& lines) {
 struct Wav {
     std::uint32_t format = 0, channels = 0, rate = 0, bits = 0, dataBytes = 0;
     bool riffSizeMatches = false;
+    std::string samples;
 };
 
 // Walks the chunks of a RIFF WAVE file, skipping any it does not need (such as "fact").
@@ -66,7 +67,10 @@ Wav parseWav(const std::string& b) {
             wav.rate = littleEndian(b, at + 12, 4);
             wav.bits = littleEndian(b, at + 22, 2);
         }
-        if (id == "data") wav.dataBytes = std::min<std::uint32_t>(size, b.size() - at - 8);
+        if (id == "data") {
+            wav.dataBytes = std::min<std::uint32_t>(size, b.size() - at - 8);
+            wav.samples = b.substr(at + 8, wav.dataBytes);
+        }
         at += 8 + size + (size & 1);
     }
     return wav;
@@ -127,6 +131,25 @@ TEST(Sounds, EventSoundsFollowTheTable) {
 TEST(Sounds, ClickIs200SamplesAnd44CopiesIt) {
     EXPECT_EQ(parseWav(readBytes(soundPath(38))).dataBytes, 200u);
     EXPECT_EQ(readBytes(soundPath(44)), readBytes(soundPath(38)));
+}
+
+// Every sound but the chrono's click fades in from silence and back to it (128 in 8-bit PCM):
+// a sound cut while its wave is away from the middle clicks.
+TEST(Sounds, StartAndEndAtSilence) {
+    auto nearSilence = [](unsigned char sample) { return sample >= 124 && sample <= 132; };
+    std::vector<int> numbers;
+    for (int letter = 1; letter <= 26; ++letter) numbers.push_back(letter);
+    for (const auto& sound : soundTable)
+        if (sound.number != 38 && sound.number != 44) numbers.push_back(sound.number);
+    for (int number : numbers) {
+        SCOPED_TRACE(number);
+        const std::string samples = parseWav(readBytes(soundPath(number))).samples;
+        ASSERT_GE(samples.size(), 6u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(nearSilence(samples[i])) << "sample " << i;
+            EXPECT_TRUE(nearSilence(samples[samples.size() - 1 - i])) << "sample " << samples.size() - 1 - i;
+        }
+    }
 }
 
 // Every picture is a PNG of the exact pixel size its window expects.
