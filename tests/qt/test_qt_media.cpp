@@ -6,6 +6,7 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/sound.h"
 #include "platform/runtime/resources.h"
+#include "platform/runtime/runtime.h"
 #include "tests/qt/qt_fixture.h"
 
 using namespace rt;
@@ -62,7 +63,11 @@ TEST(WaveTest, RefusesMalformedBytes) {
     }
 }
 
-class QtMediaTest : public QtTest {};
+// The help reader lies beside the program, which is the build folder here.
+class QtMediaTest : public QtTest {
+protected:
+    QtMediaTest() { Runtime::Current().programFolder = PAROLIX_BINARY_DIR; }
+};
 
 // Playing, cutting and stopping never fail or wait, with or without an audio device, whatever the bytes.
 TEST_F(QtMediaTest, PlayingNeverFails) {

@@ -2,6 +2,7 @@
 add_executable(test_resources
   ${CMAKE_CURRENT_LIST_DIR}/test_resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_chm_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_chm_reader.cpp
 )
 target_link_libraries(test_resources PRIVATE GTest::gtest_main parolix_chm SQLite::SQLite3)
 get_filename_component(PAROLIX_REPO_DIR ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
