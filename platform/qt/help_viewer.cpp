@@ -83,8 +83,11 @@ void HelpViewer::Open(const HelpRequest& request) {
     activateWindow();
     notice_.hide();
     if (!Load(path)) {
-        const QString name = QString::fromStdString(std::filesystem::path(path).filename().string());
-        browser_.setHtml("<p>Le fichier d'aide « " + name.toHtmlEscaped() + " » est introuvable ou endommagé.</p>");
+        const bool noReader = !std::filesystem::exists(ReaderPath());
+        const std::string missing = std::filesystem::path(noReader ? ReaderPath() : path).filename().string();
+        const QString name = QString::fromStdString(missing).toHtmlEscaped();
+        browser_.setHtml(noReader ? "<p>Le lecteur d'aide « " + name + " » est introuvable à côté du programme.</p>"
+                                  : "<p>Le fichier d'aide « " + name + " » est introuvable ou endommagé.</p>");
         return;
     }
     Run(request);

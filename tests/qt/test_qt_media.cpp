@@ -107,6 +107,14 @@ TEST_F(QtMediaTest, HelpViewerOpensContextsOrSaysWhy) {
     }
 }
 
+// Without its reader beside the program, the viewer names the missing reader, not the help file.
+TEST_F(QtMediaTest, HelpViewerSaysWhenItsReaderIsMissing) {
+    Runtime::Current().programFolder = "/nulle/part";
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
+    const QString page = screen().Help()->PageText();
+    EXPECT_TRUE(page.contains("Le lecteur d'aide « parolix-aide » est introuvable à côté du programme.")) << page.toStdString();
+}
+
 // Two contexts open two different pages.
 TEST_F(QtMediaTest, HelpContextsOpenTheirOwnPages) {
     screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
