@@ -5,14 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <filesystem>
-
 #include "platform/runtime/runtime.h"
 #include "services/demarrage.h"
 #include "services/init.h"
 #include "tests/qt/qt_fixture.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,22 +16,11 @@ class ProgrammeTest : public QtTest {
 protected:
     ProgrammeTest() {
         INIT = EtatInit{};
-        previous_ = fs::current_path();
-        char pattern[] = "/tmp/parolix-qt-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        for (const auto& f : fs::directory_iterator(fs::path(PAROLIX_SOURCE_DIR) / "resources/data"))
-            fs::copy(f.path(), folder_ / f.path().filename());
-        fs::copy(fs::path(PAROLIX_BINARY_DIR) / "kvr.mdb", folder_ / "kvr.mdb");
-        fs::current_path(folder_);
         rt::Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
-    }
-    ~ProgrammeTest() override {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
     }
 
 private:
-    fs::path previous_, folder_;
+    ShippedFolder folder_;
 };
 
 QWidget* WindowTitled(const QString& part) {
