@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for its budget (ctest label "fuzz").
-# Needs: PAROLIX_FUZZ=1 scripts/install-deps.sh. Budget per target: PAROLIX_FUZZ_SECONDS (default 30).
+# Needs: PAROLIX_FUZZ=1 scripts/install-deps.sh. Budget per target: PAROLIX_FUZZ_SECONDS (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${PAROLIX_FUZZ_SECONDS:-30}"
+seconds="${PAROLIX_FUZZ_SECONDS:-60}"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Wno-unknown-warning-option \
   -DPAROLIX_FUZZ=ON -DPAROLIX_TESTS=OFF -DPAROLIX_BENCH=OFF -DPAROLIX_FUZZ_SECONDS="$seconds"

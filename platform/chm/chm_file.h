@@ -1,4 +1,4 @@
-// ChmFile: a compiled HTML Help file read through chmlib, with its pages, contents, index and context map.
+// ChmFile: a compiled HTML Help file as the help reader hands it over, with its pages, contents, index and context map.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,14 @@ struct Topic {
     int depth = 0;
 };
 
-// chmlib is not safe on damaged files, so a child process does all the chmlib work and hands the
-// file's objects over; this process only parses bytes it has bounds-checked.
+// The help reader (a process of its own) does all the chmlib work and hands the file's objects over;
+// this process only parses bytes it has bounds-checked.
 class ChmFile {
 public:
-    // Null when the file is missing, unreadable, damaged or not a help file.
-    static std::unique_ptr<ChmFile> open(const std::string& path);
+    // Null when the file is missing, unreadable, damaged or not a help file, or the reader cannot run.
+    static std::unique_ptr<ChmFile> open(const std::string& path, const std::string& reader);
+    // The file from the reader's answer; null when the answer is malformed.
+    static std::unique_ptr<ChmFile> fromAnswer(const std::string& answer);
 
     // The file's own pages (no system files), as paths inside the file: "/jeu.htm".
     const std::vector<std::string>& pages() const { return pages_; }

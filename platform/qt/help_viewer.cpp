@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/chm/reader_process.h"
 #include "platform/qt/look.h"
+#include "platform/runtime/runtime.h"
 
 namespace rt::qt {
 
@@ -21,6 +23,9 @@ void AddItem(QListWidget& list, const QString& title, const std::string& page) {
     list.addItem(title);
     list.item(list.count() - 1)->setData(PageRole, QString::fromStdString(page));
 }
+
+// The help reader lies beside the program, as its help file does.
+std::string ReaderPath() { return Runtime::Current().programFolder + "/" + chm::readerName; }
 
 std::string Trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
@@ -78,8 +83,11 @@ void HelpViewer::Open(const HelpRequest& request) {
     activateWindow();
     notice_.hide();
     if (!Load(path)) {
-        const QString name = QString::fromStdString(std::filesystem::path(path).filename().string());
-        browser_.setHtml("<p>Le fichier d'aide « " + name.toHtmlEscaped() + " » est introuvable ou endommagé.</p>");
+        const bool noReader = !std::filesystem::exists(ReaderPath());
+        const std::string missing = std::filesystem::path(noReader ? ReaderPath() : path).filename().string();
+        const QString name = QString::fromStdString(missing).toHtmlEscaped();
+        browser_.setHtml(noReader ? "<p>Le lecteur d'aide « " + name + " » est introuvable à côté du programme.</p>"
+                                  : "<p>Le fichier d'aide « " + name + " » est introuvable ou endommagé.</p>");
         return;
     }
     Run(request);
@@ -89,7 +97,7 @@ void HelpViewer::Open(const HelpRequest& request) {
 bool HelpViewer::Load(const std::string& path) {
     if (file_ && path == path_) return true;
     path_ = path;
-    file_ = chm::ChmFile::open(path);
+    file_ = chm::ChmFile::open(path, ReaderPath());
     browser_.SetFile(file_.get());
     contents_.clear();
     index_.clear();

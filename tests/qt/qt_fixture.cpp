@@ -1,30 +1,13 @@
-// The run's QApplication, made before the first test and gone before Qt's own statics at exit; the game's
-// working folder.
+// The run's QApplication, made before the first test and gone before Qt's own statics at exit; the game folder.
 #include "tests/qt/qt_fixture.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QApplication>
 #include <memory>
 
-#include "services/init.h"
-
 namespace fs = std::filesystem;
-
-GameFolder::GameFolder() {
-    INIT = EtatInit{};
-    previous_ = fs::current_path();
-    char pattern[] = "/tmp/parolix-qt-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    for (const auto& f : fs::directory_iterator(fs::path(PAROLIX_SOURCE_DIR) / "resources/data"))
-        fs::copy(f.path(), folder_ / f.path().filename());
-    fs::copy(fs::path(PAROLIX_BINARY_DIR) / "kvr.mdb", folder_ / "kvr.mdb");
-    fs::current_path(folder_);
-    rt::Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
-}
-
-GameFolder::~GameFolder() {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-}
 
 namespace {
 
@@ -44,3 +27,17 @@ private:
 [[maybe_unused]] const auto* const application = ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 }  // namespace
+
+ShippedFolder::ShippedFolder() : previous_(fs::current_path()) {
+    char pattern[] = "/tmp/parolix-qt-XXXXXX";
+    folder_ = mkdtemp(pattern);
+    for (const auto& f : fs::directory_iterator(fs::path(PAROLIX_SOURCE_DIR) / "resources/data"))
+        fs::copy(f.path(), folder_ / f.path().filename());
+    fs::copy(fs::path(PAROLIX_BINARY_DIR) / "kvr.mdb", folder_ / "kvr.mdb");
+    fs::current_path(folder_);
+}
+
+ShippedFolder::~ShippedFolder() {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+}

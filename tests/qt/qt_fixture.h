@@ -1,4 +1,4 @@
-// Test fixture: a fresh runtime on the Qt backend for each test, over the one QApplication of the run.
+// Test fixtures: a fresh runtime on the Qt backend for each test, over the one QApplication of the run; a game folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,14 +24,14 @@ private:
     std::unique_ptr<rt::Runtime> runtime_;
 };
 
-// A working folder holding the shipped data and the built database, as a player's first run has; the
-// current directory while it lives.
-class GameFolder {
+// A temporary working folder holding the shipped word lists, lisezmoi.txt and the built kvr.mdb, current
+// while it lives, as the player's folder is for the real program.
+class ShippedFolder {
 public:
-    GameFolder();
-    ~GameFolder();
-    GameFolder(const GameFolder&) = delete;
-    GameFolder& operator=(const GameFolder&) = delete;
+    ShippedFolder();
+    ~ShippedFolder();
+    ShippedFolder(const ShippedFolder&) = delete;
+    ShippedFolder& operator=(const ShippedFolder&) = delete;
 
 private:
     std::filesystem::path previous_, folder_;

@@ -6,6 +6,7 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/sound.h"
 #include "platform/runtime/resources.h"
+#include "platform/runtime/runtime.h"
 #include "tests/qt/qt_fixture.h"
 
 using namespace rt;
@@ -62,7 +63,11 @@ TEST(WaveTest, RefusesMalformedBytes) {
     }
 }
 
-class QtMediaTest : public QtTest {};
+// The help reader lies beside the program, which is the build folder here.
+class QtMediaTest : public QtTest {
+protected:
+    QtMediaTest() { Runtime::Current().programFolder = PAROLIX_BINARY_DIR; }
+};
 
 // Playing, cutting and stopping never fail or wait, with or without an audio device, whatever the bytes.
 TEST_F(QtMediaTest, PlayingNeverFails) {
@@ -100,6 +105,14 @@ TEST_F(QtMediaTest, HelpViewerOpensContextsOrSaysWhy) {
         else EXPECT_GT(page.trimmed().size(), 20) << c.file << " " << c.context;
         EXPECT_EQ(screen().Help()->Notice().contains("Rubrique introuvable"), c.notice) << c.context;
     }
+}
+
+// Without its reader beside the program, the viewer names the missing reader, not the help file.
+TEST_F(QtMediaTest, HelpViewerSaysWhenItsReaderIsMissing) {
+    Runtime::Current().programFolder = "/nulle/part";
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
+    const QString page = screen().Help()->PageText();
+    EXPECT_TRUE(page.contains("Le lecteur d'aide « parolix-aide » est introuvable à côté du programme.")) << page.toStdString();
 }
 
 // Two contexts open two different pages.

@@ -61,6 +61,8 @@ protected:
 class ParityTest : public QtTest, public ::testing::WithParamInterface<Fenetre> {
 protected:
     ParityTest() {
+        INIT = EtatInit{};
+        rt::Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
         INIT.CrLf = "\r\n";
         INIT.DureeChrono = 30;
         INIT.CompteMax = 50;
@@ -96,7 +98,7 @@ protected:
         return out;
     }
 
-    GameFolder folder_;
+    ShippedFolder folder_;
 };
 
 std::string Nom(const rt::Control* c) { return c ? c->Path() : "(fenêtre)"; }
@@ -187,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(Fenetres, ParityTest, ::testing::ValuesIn(Fenetres),
 namespace {
 
 class NotepadTest : public QtTest {
-    GameFolder folder_;
+protected:
+    NotepadTest() { INIT = EtatInit{}; }
+
+private:
+    ShippedFolder folder_;
 };
 
 // Typing in the middle of the notepad inserts there: the runtime keeps the caret where the player left it.

@@ -13,7 +13,14 @@
 namespace {
 
 class ProgrammeTest : public QtTest {
-    GameFolder folder_;
+protected:
+    ProgrammeTest() {
+        INIT = EtatInit{};
+        rt::Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
+    }
+
+private:
+    ShippedFolder folder_;
 };
 
 QWidget* WindowTitled(const QString& part) {

@@ -14,6 +14,7 @@ namespace {
 class TextesTest : public QtTest {
 protected:
     TextesTest() {
+        INIT = EtatInit{};
         INIT.CrLf = "\r\n";
         JEU->Show();
         rt::DoEvents();
@@ -24,7 +25,7 @@ protected:
         c.Refresh();
         return QFontMetricsF(screen().WidgetFor(c)->font()).horizontalAdvance(rt::qt::ToText(texte));
     }
-    GameFolder folder_;
+    ShippedFolder folder_;
 };
 
 // Each fixed label holds its longest text on one line.

@@ -4,6 +4,7 @@ add_executable(test_resources
   ${CMAKE_CURRENT_LIST_DIR}/test_chm_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_word_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_chm_portable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_chm_reader.cpp
 )
 target_link_libraries(test_resources PRIVATE GTest::gtest_main parolix_chm SQLite::SQLite3 ${CHM_LIB})
 get_filename_component(PAROLIX_REPO_DIR ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)

@@ -11,6 +11,7 @@
 namespace {
 
 const std::string helpFile = std::string(PAROLIX_BINARY_DIR) + "/aide.chm";
+const std::string reader = std::string(PAROLIX_BINARY_DIR) + "/parolix-aide";
 
 std::string writeTemporary(const std::string& name, const std::string& bytes) {
     const auto path = std::filesystem::temp_directory_path() / name;
@@ -33,7 +34,7 @@ bool hasPage(const chm::ChmFile& file, const std::string& path) {
 
 // Every context number the windows carry opens its own topic, an HTML page inside the file.
 TEST(ChmFile, EachContextNumberOpensItsTopic) {
-    const auto file = chm::ChmFile::open(helpFile);
+    const auto file = chm::ChmFile::open(helpFile, reader);
     ASSERT_NE(file, nullptr);
     const std::pair<std::uint32_t, const char*> topics[] = {
         {8, "/dico.htm"}, {10, "/jeu.htm"}, {22, "/affichage.htm"}, {210, "/menu_jeu.htm"},
@@ -50,7 +51,7 @@ TEST(ChmFile, EachContextNumberOpensItsTopic) {
 
 // The contents and the index are non-empty and each of their entries opens a page of the file.
 TEST(ChmFile, ContentsAndIndexPointAtPages) {
-    const auto file = chm::ChmFile::open(helpFile);
+    const auto file = chm::ChmFile::open(helpFile, reader);
     ASSERT_NE(file, nullptr);
     for (const auto& topics : {file->contents(), file->index()}) {
         EXPECT_GE(topics.size(), 10u);
@@ -65,7 +66,7 @@ TEST(ChmFile, ContentsAndIndexPointAtPages) {
 
 // A page is found with or without its leading slash; a missing page is no page.
 TEST(ChmFile, ReadsPagesByPath) {
-    const auto file = chm::ChmFile::open(helpFile);
+    const auto file = chm::ChmFile::open(helpFile, reader);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->read("regles.htm"), file->read("/regles.htm"));
     EXPECT_FALSE(file->read("/absente.htm").has_value());
@@ -74,13 +75,13 @@ TEST(ChmFile, ReadsPagesByPath) {
 
 // Missing, empty, junk and cut-short files fail cleanly (no file, or a file without topics).
 TEST(ChmFile, BadFilesFailCleanly) {
-    EXPECT_EQ(chm::ChmFile::open("/nonexistent/aide.chm"), nullptr);
-    EXPECT_EQ(chm::ChmFile::open(writeTemporary("parolix_empty.chm", "")), nullptr);
-    EXPECT_EQ(chm::ChmFile::open(writeTemporary("parolix_junk.chm", std::string(5000, '\x5a'))), nullptr);
+    EXPECT_EQ(chm::ChmFile::open("/nonexistent/aide.chm", reader), nullptr);
+    EXPECT_EQ(chm::ChmFile::open(writeTemporary("parolix_empty.chm", ""), reader), nullptr);
+    EXPECT_EQ(chm::ChmFile::open(writeTemporary("parolix_junk.chm", std::string(5000, '\x5a')), reader), nullptr);
     const std::string help = helpBytes();
     for (const std::size_t cut : {std::size_t{4}, std::size_t{100}, std::size_t{700}, help.size() / 2}) {
         SCOPED_TRACE(cut);
-        const auto file = chm::ChmFile::open(writeTemporary("parolix_cut.chm", help.substr(0, cut)));
+        const auto file = chm::ChmFile::open(writeTemporary("parolix_cut.chm", help.substr(0, cut)), reader);
         if (file) {
             for (const auto& page : file->pages()) file->read(page);
             file->contents();
