@@ -61,6 +61,7 @@ TEST(ChmFile, ContentsAndIndexPointAtPages) {
         }
     }
     EXPECT_EQ(file->contents().front().title, "Bienvenue");
+    EXPECT_EQ(file->contents()[1].title, "Les règles du jeu");
     EXPECT_TRUE(std::ranges::any_of(file->contents(), [](const auto& t) { return t.depth > 1; }));
 }
 
@@ -86,6 +87,24 @@ TEST(ChmFile, BadFilesFailCleanly) {
             for (const auto& page : file->pages()) file->read(page);
             file->contents();
         }
+    }
+}
+
+// Titles come out in UTF-8, from the Windows code page a sitemap is written in unless it declares UTF-8.
+TEST(Sitemap, TitlesAreDecodedFromTheirCharacterSet) {
+    const std::string entree = "<param name=\"Name\" value=\"r\xE8gle \x80\"><param name=\"Local\" value=\"a.htm\">";
+    const std::string utf8 = "<param name=\"Name\" value=\"r\xC3\xA8gle \xE2\x82\xAC\"><param name=\"Local\" value=\"a.htm\">";
+    const struct {
+        std::string tete, entree;
+    } cas[] = {
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Windows-1252\">", entree},
+        {"", entree},
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">", utf8},
+    };
+    for (const auto& c : cas) {
+        const auto topics = chm::parseSitemap(c.tete + "<UL><LI><OBJECT type=\"text/sitemap\">" + c.entree + "</OBJECT></UL>");
+        ASSERT_EQ(topics.size(), 1u) << c.tete;
+        EXPECT_EQ(topics[0].title, "r\xC3\xA8gle \xE2\x82\xAC") << c.tete;
     }
 }
 
