@@ -98,7 +98,9 @@ bool FormWindow::Pointer(QWidget& receiver, const QMouseEvent& e) {
 }
 
 bool FormWindow::Key(QWidget& receiver, const QKeyEvent& e) {
-    if (&receiver == &window_->Bar() || window_->Bar().isAncestorOf(&receiver)) return true;
+    // The menus are Qt's own, their popups too.
+    if (receiver.window() != window_.get() || &receiver == &window_->Bar() || window_->Bar().isAncestorOf(&receiver))
+        return true;
     const ControlId native = NativeOf(&receiver);
     const auto key = RuntimeKey(e.key(), native ? KindOf(native) : Kind::Label);
     if (!key) return true;
