@@ -93,14 +93,16 @@ ControlSurface* FormWindow::SurfaceFor(ControlId id) {
 }
 
 // Decorations as the design gives them: no frame at all, or a title bar with the buttons its control box allows;
-// only a sizable window offers to maximise. A window shown over another is a dialog of it.
+// only a sizable window offers to maximise. A window shown over another is a dialog of it. Qt cannot tell the
+// window manager "no button": asked for none, it allows them all, minimise too, which would hide a modal
+// dialog. So a window without a control box still allows closing, a request the runtime ignores there.
 void FormWindow::ApplyFrame(const FormProps& p) {
     Qt::WindowFlags flags = owned_ ? Qt::Dialog : Qt::Window;
     if (p.border == FormBorder::None) {
         flags |= Qt::FramelessWindowHint;
     } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (p.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        if (p.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
         if (p.controlBox && p.border == FormBorder::Sizable) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (window_->windowFlags() != flags) window_->setWindowFlags(flags);
