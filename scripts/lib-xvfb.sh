@@ -67,7 +67,11 @@ xv_wm_start() {
     kill -0 "$XV_WM_PID" 2>/dev/null || break
     sleep 0.1
   done
-  echo "Openbox did not take the screen within $XV_WM_DEADLINE s; its output:" >&2
+  if kill -0 "$XV_WM_PID" 2>/dev/null; then
+    echo "Openbox did not take the screen of $DISPLAY within $XV_WM_DEADLINE s; its output:" >&2
+  else
+    echo "Openbox stopped before it took the screen of $DISPLAY; its output:" >&2
+  fi
   sed 's/^/  openbox: /' "$dir/openbox.log" >&2
   return 1
 }
@@ -276,6 +280,8 @@ xv_stack_report() {
 # blank between two words of one entry ("Aide ?").
 xv_menu_items() {
   XV_ITEMS=()
+  # The pointer is taken off the bar first, where it would light an entry up.
+  xdotool mousemove 0 0
   local crop="${XV_W}x${XV_MENU}+${XV_X}+$((XV_Y - XV_MENU))"
   mapfile -t XV_ITEMS < <(import -window root -crop "$crop" +repage png:- |
     convert png:- -colorspace gray -threshold 50% -negate -scale "${XV_W}x1!" txt:- | awk -F'[,:() ]+' '

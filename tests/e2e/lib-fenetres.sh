@@ -95,6 +95,23 @@ reste_dessus() {
   done
 }
 
+# A close request from the window manager (Alt+F4, Openbox's key for it) to a window whose design has no close
+# box: the window stays. False when it closed, the failure noted.
+garde_sans_case() {
+  local nom="$1" wid="$2" motif="$3" start=$SECONDS i
+  xdotool windowactivate "$wid" 2>/dev/null || true
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; do
+    xv_before "$start" 3 || { constat "$nom could not be given the keyboard for a close request"; return 0; }
+    sleep 0.1
+  done
+  xdotool key alt+F4
+  for ((i = 0; i < 20; i++)); do
+    [ -n "$(xv_find "$motif")" ] ||
+      { constat "a close request from the window manager (Alt+F4) closed $nom, whose design has no close box"; return 1; }
+    sleep 0.1
+  done
+}
+
 # All three checks of a window just opened over its owner, by the placing rule named (see placement).
 verifie_fenetre() {
   proprietaire "$1" "$2" "$3"

@@ -1,6 +1,10 @@
 # What the real-program tests share to drive the game by mouse: start, failure reports, the reflection time,
-# the draw, the spelling and the message window; sourced after scripts/lib-xvfb.sh, with TEST, here, build and
-# artefacts set.
+# the draw, the spelling, the boxes and quitting. Sourced by a test with TEST set, with the test's arguments:
+# the build folder, by default build. Sets here, build and artefacts.
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$(cd "${1:-$here/build}" && pwd)"
+artefacts="$build/e2e-artefacts/$TEST"
+source "$here/scripts/lib-xvfb.sh"
 
 # The game window's client height, its controls (centres in the client area) and the tiles' left edges on the
 # letter board, which itself sits at (270, 1400).
@@ -149,9 +153,15 @@ epelle() {
 }
 
 # The buttons of a standard message box, left to right, into BOUTONS; as many as said, or the run stops.
+# A box just mapped may not be painted yet: it is looked at again for up to 5 s.
 boutons_de() {
+  local start=$SECONDS
   mapfile -t BOUTONS < <(xv_box_buttons "$2")
-  [ "${#BOUTONS[@]}" = "$3" ] || echec "$1 shows ${#BOUTONS[@]} buttons (at ${BOUTONS[*]}), not $3"
+  until [ "${#BOUTONS[@]}" = "$3" ]; do
+    xv_before "$start" 5 || echec "$1 shows ${#BOUTONS[@]} buttons (at ${BOUTONS[*]}), not $3"
+    sleep 0.2
+    mapfile -t BOUTONS < <(xv_box_buttons "$2")
+  done
 }
 
 # OK of the message window: its button sits at 1200, or 800 above the window's bottom when the text made it

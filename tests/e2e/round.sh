@@ -3,12 +3,8 @@
 # files checked. Usage: tests/e2e/round.sh [build folder, default build]. Screenshots go to
 # <build>/e2e-artefacts/round. Exits 77 (skipped) only when no virtual display can be started.
 set -euo pipefail
-here="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$(cd "${1:-$here/build}" && pwd)"
 TEST=round
-artefacts="$build/e2e-artefacts/$TEST"
-source "$here/scripts/lib-xvfb.sh"
-source "$here/tests/e2e/lib-partie.sh"
+source "$(dirname "$0")/lib-partie.sh"
 # The word-list file and the database as shipped: the run's copies are compared with them.
 LISTE9="$here/resources/data/dico9.TXT"
 BASE="$build/kvr.mdb"

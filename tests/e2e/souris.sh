@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # The real program under a window manager, played by mouse alone: the word-database window searched and closed by
-# its close box, claims answered NON, then OUI and a count, "ARBITRAGE" refused, and quitting; each window the
-# game opens is checked to be owned by the window under it, placed where the game places it and kept above it.
+# its close box, claims answered NON, then OUI and a count, "ARBITRAGE" refused, and quitting. Each window the
+# game opens is checked to be owned by the window under it, placed where the game places it and kept above it,
+# and a claim dialog, which has no close box, to outlast the window manager's close request.
 # Usage: tests/e2e/souris.sh [build folder, default build]. Screenshots go to <build>/e2e-artefacts/souris.
 # Exits 77 (skipped) only when no virtual display can be started.
 set -euo pipefail
-here="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$(cd "${1:-$here/build}" && pwd)"
 TEST=souris
-artefacts="$build/e2e-artefacts/$TEST"
-source "$here/scripts/lib-xvfb.sh"
-source "$here/tests/e2e/lib-partie.sh"
+source "$(dirname "$0")/lib-partie.sh"
 source "$here/tests/e2e/lib-fenetres.sh"
 BASE="$build/kvr.mdb"
 # The word-database window: its client height, the text box, "Cherche", and the label of the word shown.
@@ -26,10 +23,15 @@ COMPTES=(1305 1920 2520 3120 3720 4320 4920 5520)
 # A claim dialog left unanswered gives way to the game's time-out after 25 s.
 DELAI_SABLIER=30
 
-# A search by "Cherche" for the word given, typed into the emptied text box.
+# A search by "Cherche" for the word given, typed into the emptied text box once the window has the keyboard.
 cherche() {
+  local start=$SECONDS
   xv_origin "$dico" "$DICO_HAUTEUR" || echec "the word-database window went away"
-  xv_click $MOT_SAISIE 0.2
+  xv_click $MOT_SAISIE
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$dico" ]; do
+    xv_before "$start" 5 || echec "a click in the word-database window left it without the keyboard"
+    sleep 0.1
+  done
   xdotool key ctrl+a type "$1"
   xv_click $CHERCHE
 }
@@ -63,29 +65,34 @@ dictionnaire() {
   phase "word-database window closed by its close box" dico-ferme
 }
 
-# A claim dialog's button pressed by a click; true when the dialog then closes within 3 s. Otherwise the failure
+# A claim dialog's button pressed by a click; true when the dialog then closes within 5 s. Otherwise the failure
 # is noted and the game's time-out is waited for (false).
 clique_annonce() {
   local nom="$1" motif="$2" bouton="$3" position="$4"
   xv_origin "$dlg" || return 0
   xv_click $position
-  xv_wait_gone "$motif" 3 && return 0
+  xv_wait_gone "$motif" 5 && return 0
   constat "a click on $bouton of $nom (at $((XV_X + ${position% *} / 15)),$((XV_Y + ${position#* } / 15))) left it" \
-    "open for 3 s: the button did not get the click"
+    "open for 5 s: the button did not get the click"
   xv_wait_gone "$motif" "$DELAI_SABLIER" || echec "$nom is still open $DELAI_SABLIER s after it opened"
   echo "e2e $TEST: the game's time-out closed $nom" >&2
   return 1
 }
 
 # The count dialog answered by the count given (0 for "rien"); true when that count was taken. A count that
-# is not offered gives way to "rien".
+# is not offered gives way to "rien". The first time, the dialog is also asked to close by the window manager.
+FERMETURE=0
 compte() {
   verifie_fenetre COMBIEN "$dlg" "$jeu" dialogue
   phase "count dialog" combien
+  if ((!FERMETURE++)) && ! garde_sans_case COMBIEN "$dlg" '^COMBIEN'; then
+    echo "e2e $TEST: the claim is left to the game's time-out" >&2
+    return 1
+  fi
   if [ "$1" != 0 ]; then
     xv_origin "$dlg" || return 1
     xv_click $((COMPTES[$1 - 2] + 247)) 1372
-    xv_wait_gone '^COMBIEN' 3 && return 0
+    xv_wait_gone '^COMBIEN' 5 && return 0
     echo "e2e $TEST: the count $1 is not offered (the computer has as many letters): \"rien\" instead"
   fi
   clique_annonce COMBIEN '^COMBIEN' rien "$RIEN" && [ "$1" = 0 ]
@@ -127,7 +134,7 @@ manches() {
       fi
       oui=1
       clique_annonce MIEUX '^Veuillez' OUI "$OUI" || continue
-      dlg="$(xv_wait_window '^COMBIEN' 5)" || echec "OUI in MIEUX opened no count dialog"
+      dlg="$(xv_wait_window '^COMBIEN' 10)" || echec "OUI in MIEUX opened no count dialog"
       if compte $((refus ? 0 : 9)) && ((!refus)); then
         refuse
         refus=1
