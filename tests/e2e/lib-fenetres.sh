@@ -1,8 +1,9 @@
 # The checks of a window the game opens over another: owned by it, placed as the game places it, kept above it
-# after a click on it. A failed check is noted and the play goes on; the test fails at its end with the list.
-# Sourced after scripts/lib-xvfb.sh and tests/e2e/lib-partie.sh.
+# after a click on it, and, without a close box, kept open on a close request. A failed check is noted and the
+# play goes on; the test fails at its end with the list. Sourced after tests/e2e/lib-partie.sh.
 
 CONSTATS=()
+# The rules that place a window, by name.
 declare -A REGLES=([dialogue]="centred across its owner, its top a third of the owner's height down"
   [ecran]="centred on the screen" [message]="200 and 800 twips right of and below its owner's corner")
 
@@ -36,10 +37,8 @@ proprietaire() {
   constat "$nom is not owned by $(decrit "$chef"): its WM_TRANSIENT_FOR is $([ -n "$vu" ] && decrit "$vu" || echo unset)"
 }
 
-# Where the game puts a window, as "left top" of its outer rectangle, by the rule named: over its owner
-# ("dialogue": centred across, its top a third of the owner's height down), centred on the screen ("ecran"),
-# or 200 and 800 twips from the owner's corner ("message"). Then come the outer rectangles, left, top, width
-# and height, of the window and of its owner.
+# Where the game puts a window by the rule named, as "left top" of its outer rectangle. Then come the outer
+# rectangles, left, top, width and height, of the window and of its owner.
 attendu() {
   local w h
   case "$1" in

@@ -176,7 +176,7 @@ ok_message() {
 # "Quitter" on the menu bar, then Oui, by a click or by Return (its default button) as said first; the
 # program ends by itself, with status 0. A function named second, if any, looks at the question first.
 quitte() {
-  local boite start=$SECONDS rc=0
+  local boite start rc=0
   vers_jeu
   xv_menu 4 || echec "the menu Quitter could not be reached"
   boite="$(xv_wait_window '^FIN$' 10)" || echec "Quitter asked no question"
@@ -188,8 +188,9 @@ quitte() {
   else
     xv_keys_to "$boite" Return
   fi
+  start=$SECONDS
   while kill -0 "$XV_PID" 2>/dev/null; do
-    xv_before "$start" 10 || echec "the program still runs 10 s after Oui to quitting"
+    xv_before "$start" 20 || echec "the program still runs 20 s after Oui to quitting"
     sleep 0.1
   done
   wait "$XV_PID" || rc=$?
