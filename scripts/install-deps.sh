@@ -7,6 +7,8 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libsqlite3-dev libchm-dev fp-utils
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
+  # The real-program tests: a small standard window manager, and the tools that read window properties.
+  openbox x11-utils
 )
 # Only needed to regenerate the committed resources (see tools/README.md).
 if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Screenshot of the game window for the README: runs the built program under Xvfb, saves docs/jeu.png.
-# Builds nothing. Needs xvfb-run and xauth (xvfb, xauth), import (imagemagick) and xdotool.
+# Screenshot of the game window for the README: runs the built program under Xvfb and Openbox, saves docs/jeu.png.
+# Builds nothing. Needs the packages that scripts/install-deps.sh installs for the real-program tests.
 # Usage: scripts/screenshot.sh [build folder, default build] [output, default docs/jeu.png]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,7 +11,6 @@ source "$here/scripts/lib-xvfb.sh"
 
 # Inside the virtual display: start the game, wait for its window, shoot, quit.
 if [ "${XV_INSIDE:-0}" = 1 ]; then
-  xv_started
   work="$(xv_workdir "$here" "$build")"
   log="$(mktemp)"
   trap 'rm -rf "$work" "$log"' EXIT
@@ -38,9 +37,9 @@ if [ "${XV_INSIDE:-0}" = 1 ]; then
   exit 0
 fi
 
-missing="$(xv_missing xvfb-run xauth import xdotool)"
+missing="$(xv_missing Xvfb xauth mcookie xdpyinfo xprop xwininfo openbox import xdotool)"
 if [ -n "$missing" ]; then
-  echo "screenshot: missing $missing; install the Debian packages xvfb xauth imagemagick xdotool" >&2
+  echo "screenshot: missing $missing; scripts/install-deps.sh installs them" >&2
   exit 1
 fi
 for f in "$build/parolix" "$build/kvr.mdb"; do

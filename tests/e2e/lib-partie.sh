@@ -1,0 +1,198 @@
+# What the real-program tests share to drive the game by mouse: start, failure reports, the reflection time,
+# the draw, the spelling, the boxes and quitting. Sourced by a test with TEST set, with the test's arguments:
+# the build folder, by default build. Sets here, build and artefacts.
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$(cd "${1:-$here/build}" && pwd)"
+artefacts="$build/e2e-artefacts/$TEST"
+source "$here/scripts/lib-xvfb.sh"
+
+# The game window's client height, its controls (centres in the client area) and the tiles' left edges on the
+# letter board, which itself sits at (270, 1400).
+JEU_HAUTEUR=6870
+DISTRIBUTION="1560 6080"
+VOYELLE="1695 4640"
+CONSONNE="1740 5225"
+TUILES=(390 1410 2130 3210 4020 4920 5910 6810 7710)
+# The reflection-time dialog: its scroll bar's left arrow and its OK button.
+REGLEUR_GAUCHE="570 2647"
+REGLAGE_OK="907 3667"
+# The claim dialogs' names.
+ANNONCE='^COMBIEN|^Veuillez'
+
+SKIPPED=77
+
+# Before the display: Xvfb there, or the test is skipped; the other tools and the built files there, or it
+# fails; the artefacts folder emptied.
+prepare() {
+  local missing f
+  if ! command -v Xvfb >/dev/null; then
+    echo "e2e $TEST: skipped: no Xvfb to start a display with (Debian package xvfb)"
+    exit "$SKIPPED"
+  fi
+  missing="$(xv_missing xauth mcookie xdpyinfo xprop xwininfo openbox xdotool import convert sqlite3)"
+  if [ -n "$missing" ]; then
+    echo "e2e $TEST: missing $missing; scripts/install-deps.sh installs them" >&2
+    exit 1
+  fi
+  for f in "$build/parolix" "$build/kvr.mdb"; do
+    [ -e "$f" ] || { echo "e2e $TEST: $f is missing; build the game first" >&2; exit 1; }
+  done
+  rm -rf "$artefacts"
+  mkdir -p "$artefacts"
+}
+
+# The test itself on a display of its own, run again inside it; skipped when no display could be started.
+joue() {
+  local rc=0
+  xv_in_display "$0" "$build" || rc=$?
+  if [ "$rc" -eq 125 ]; then
+    echo "e2e $TEST: skipped: no virtual display could be started (the reasons above)"
+    rc=$SKIPPED
+  fi
+  exit "$rc"
+}
+
+# Why the run stops, with what a reader needs: the screen, the windows and their stack, the program's output.
+echec() {
+  echo "e2e $TEST: $*" >&2
+  xv_shoot "$artefacts/echec.png" 2>/dev/null || true
+  echo "e2e $TEST: windows of the game on screen:" >&2
+  xv_windows | sed 's/^/  /' >&2
+  echo "e2e $TEST: stack of managed windows, top first:" >&2
+  xv_stack_report >&2
+  echo "e2e $TEST: screenshot $artefacts/echec.png; the program's output:" >&2
+  kill "${XV_PID:-}" 2>/dev/null || true
+  cat "$artefacts/parolix.log" >&2 || true
+  exit 1
+}
+
+# A step reached: said, and shot as the next numbered screenshot.
+PHASE=0
+phase() {
+  PHASE=$((PHASE + 1))
+  echo "e2e $TEST: $1"
+  xv_shoot "$artefacts/$(printf %02d "$PHASE")-$2.png"
+}
+
+# Takes the game window as the origin of the next clicks.
+vers_jeu() { xv_origin "$jeu" "$JEU_HAUTEUR" || echec "the game window is gone"; }
+
+fin_de_test() {
+  kill "${XV_PID:-}" 2>/dev/null || true
+  rm -rf "${work:-}"
+}
+
+# The game started in a fresh working folder, up to its window; sets work, jeu and the click origin.
+demarre() {
+  work="$(xv_workdir "$here" "$build")"
+  trap fin_de_test EXIT
+  # A step that fails where no check expected it still says where.
+  set -E
+  trap '((BASH_SUBSHELL)) || echec "unexpected failure in ${FUNCNAME[0]:-the script}, line $LINENO: $BASH_COMMAND"' ERR
+  # On a real X server libxkbcommon-x11 gives strndup a string with no NUL from an X reply; ASan's strict
+  # string checks stop the program there, inside that library, so a sanitizer run leaves them off here.
+  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+  xv_start_game "$build" "$work" "$artefacts/parolix.log"
+  jeu="$(xv_wait_window 'niveau' 60)" || echec "no game window within 60 s"
+  local titre
+  titre="$(xdotool getwindowname "$jeu")"
+  [[ "$titre" == *"niveau Expert"* ]] || echec "the window title '$titre' does not name the level Expert"
+  vers_jeu
+  phase "game window: $titre" fenetre
+}
+
+# Jeu > Chronomètre by mouse, the scroll bar's left arrow down to 10 s, OK. A function named as the argument,
+# if any, looks at the dialog first.
+reflexion_courte() {
+  local dlg i
+  vers_jeu
+  xv_menu 1 2 3 || echec "the menu Jeu > Chronomètre could not be reached"
+  dlg="$(xv_wait_window '^Temps de r' 10)" || echec "the menu Chronomètre opened no reflection-time dialog"
+  [ -z "${1:-}" ] || "$1" "$dlg"
+  xv_origin "$dlg"
+  for ((i = 0; i < 20; i++)); do xv_click $REGLEUR_GAUCHE 0.05; done
+  phase "reflection time set to 10 s" reglage
+  xv_click $REGLAGE_OK
+  xv_wait_gone '^Temps de r' 10 || echec "OK left the reflection-time dialog open"
+  vers_jeu
+}
+
+# A round from "Distribution" to its claim dialog, whose id goes into dlg: "Distribution", then the player's
+# letters in turn. Clicks while a round ends, or while the computer draws or thinks, are dropped by the game,
+# and a slow turn is drawn by the game's own watchdog.
+tirage() {
+  local i=0 clics=("$DISTRIBUTION" "$CONSONNE" "$VOYELLE" "$CONSONNE" "$VOYELLE") fenetres wid nom start=$SECONDS
+  vers_jeu
+  while xv_before "$start" 90; do
+    kill -0 "$XV_PID" 2>/dev/null || echec "the program ended during the draw"
+    fenetres="$(xv_windows)"
+    while read -r wid nom; do
+      [[ "$nom" =~ $ANNONCE ]] && { dlg="$wid"; return 0; }
+      [ "$wid" = "$jeu" ] || echec "a window other than a claim dialog opened during the draw: $wid $nom"
+    done <<<"$fenetres"
+    xv_click ${clics[i++ % 5]} 1.2
+  done
+  echec "no claim dialog within 90 s of the round's start"
+}
+
+# The letters of the tiles, all nine in order: the drawn letters as they came, almost never a word the database
+# knows. The tiles take clicks from the moment the hourglass starts again; until then they do not turn red
+# under the pointer, and that is what is waited for. A tile is as wide as its letter, an I about 12 pixels, so
+# each is pointed at 8 pixels from its left edge.
+epelle() {
+  vers_jeu
+  local region avant start=$SECONDS i=0 gauche x=$((XV_X + (270 + TUILES[0]) / 15 + 4)) y=$((XV_Y + 1400 / 15 + 113))
+  region="$(xv_region $((270 + TUILES[0])) $((1400 + 1305)) 600 795)"
+  avant="$(xv_region_sum "$region")"
+  until [ "$(xv_region_sum "$region")" != "$avant" ]; do
+    xv_before "$start" 10 || echec "the tiles did not take the pointer within 10 s of the count"
+    xdotool mousemove $((x + i++ % 2 * 4)) "$y"
+    sleep 0.1
+  done
+  for gauche in "${TUILES[@]}"; do xv_click $((270 + gauche + 120)) $((1400 + 1305 + 400)) 0.2; done
+}
+
+# The buttons of a standard message box, left to right, into BOUTONS; as many as said, or the run stops.
+# A box just mapped may not be painted yet: it is looked at again for up to 5 s.
+boutons_de() {
+  local start=$SECONDS
+  mapfile -t BOUTONS < <(xv_box_buttons "$2")
+  until [ "${#BOUTONS[@]}" = "$3" ]; do
+    xv_before "$start" 5 || echec "$1 shows ${#BOUTONS[@]} buttons (at ${BOUTONS[*]}), not $3"
+    sleep 0.2
+    mapfile -t BOUTONS < <(xv_box_buttons "$2")
+  done
+}
+
+# OK of the message window: its button sits at 1200, or 800 above the window's bottom when the text made it
+# taller than its base height of 1850.
+ok_message() {
+  local haut
+  xv_origin "$1" || echec "the message window went away"
+  haut=$((XV_CH * 15 > 1850 ? XV_CH * 15 - 800 : 1200))
+  xv_click 532 $((haut + 187))
+}
+
+# "Quitter" on the menu bar, then Oui, by a click or by Return (its default button) as said first; the
+# program ends by itself, with status 0. A function named second, if any, looks at the question first.
+quitte() {
+  local boite start rc=0
+  vers_jeu
+  xv_menu 4 || echec "the menu Quitter could not be reached"
+  boite="$(xv_wait_window '^FIN$' 10)" || echec "Quitter asked no question"
+  phase "quit question" quitter
+  [ -z "${2:-}" ] || "$2" "$boite"
+  if [ "$1" = clic ]; then
+    boutons_de "the quit question" "$boite" 2
+    xv_click_at ${BOUTONS[0]}
+  else
+    xv_keys_to "$boite" Return
+  fi
+  start=$SECONDS
+  while kill -0 "$XV_PID" 2>/dev/null; do
+    xv_before "$start" 20 || echec "the program still runs 20 s after Oui to quitting"
+    sleep 0.1
+  done
+  wait "$XV_PID" || rc=$?
+  [ "$rc" -eq 0 ] || echec "the program ended with status $rc"
+}
