@@ -4,15 +4,16 @@
 
 #include "dictionaries/fichier_liste.h"
 #include "dictionaries/listes.h"
+#include "dictionaries/mot_absent.h"
 #include "game/icones.h"
 #include "game/jeu.h"
 #include "game/jeu1.h"
 #include "platform/runtime/runtime.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/msg1.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Orange;
 
@@ -35,7 +36,7 @@ void SignaleBaseSansLeMot(const std::string& Mot, const dico::CompteRendu& base,
 
 void Accepte(const std::string& Mot, bool dansListe) {
     JoueSon(32);
-    const dico::CompteRendu base = AjouteMotBase(Mot);
+    const dico::CompteRendu base = AjouteMotBase(Mot, &*JEU);
     const bool ajouteALaListe = !dansListe && AjouteMotDico(Mot);
     if (!base.Reussi()) SignaleBaseSansLeMot(Mot, base, ajouteALaListe);
 }
@@ -58,7 +59,8 @@ void Refuse(const std::string& Mot) {
 // The database decides; the word list of the word's length only follows it.
 void JeuForm::LitigeMot(std::string Mot) {
     std::transform(Mot.begin(), Mot.end(), Mot.begin(), [](unsigned char c) { return std::toupper(c); });
-    const bool absent = MotAbsent(Mot);
+    // The player looks at the game window while it judges his word: a wait for the base shows there.
+    const bool absent = MotAbsent(Mot, this);
     const bool dansListe = MotDansDico(Mot);
     if (!absent) {
         if (!dansListe) AjouteMotDico(Mot);

@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "services/attente.h"
 #include "services/couleurs.h"
+#include "services/init.h"
 
 using rt::Alignment;
 using rt::MakeFont;
@@ -260,4 +261,8 @@ void JeuForm::Form_Activate() { LETTRES.Refresh(); }
 void JeuForm::Form_Unload(bool& cancel) {
     QuitteJeu();
     cancel = true;
+}
+
+void NommeFenetreJeu() {
+    INIT.FenetreJeu = []() -> rt::Form& { return *JEU; };
 }

@@ -156,3 +156,6 @@ private:
 };
 
 inline rt::FormRef<JeuForm> JEU;
+
+// Names the game window to the services, which place the claim dialogs and the message window over it.
+void NommeFenetreJeu();

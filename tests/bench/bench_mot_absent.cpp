@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/jeu1.h"
+#include "dictionaries/mot_absent.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime/runtime.h"
 

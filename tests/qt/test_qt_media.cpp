@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/embed/resources.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/sound.h"
-#include "platform/runtime/resources.h"
 #include "platform/runtime/runtime.h"
 #include "tests/qt/qt_fixture.h"
 

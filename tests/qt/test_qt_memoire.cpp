@@ -16,13 +16,13 @@
 #include <memory>
 #include <string>
 
+#include "app/demarrage.h"
 #include "game/combien.h"
 #include "game/jeu.h"
 #include "game/mieux.h"
 #include "game/reglage_chrono.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/runtime/runtime.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 #include "services/msg.h"
 #include "tests/qt/qt_fixture.h"

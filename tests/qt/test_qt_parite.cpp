@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/chargement.h"
+#include "app/demarrage.h"
 #include "dictionaries/dictionnaire.h"
 #include "game/combien.h"
 #include "game/jeu.h"
@@ -20,7 +22,6 @@
 #include "game/reglage_chrono.h"
 #include "platform/runtime/hit.h"
 #include "platform/runtime/runtime.h"
-#include "services/chargement.h"
 #include "services/init.h"
 #include "services/msg.h"
 #include "tests/qt/qt_fixture.h"
@@ -63,10 +64,7 @@ protected:
     ParityTest() {
         INIT = EtatInit{};
         rt::Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
-        INIT.CrLf = "\r\n";
-        INIT.DureeChrono = 30;
-        INIT.CompteMax = 50;
-        INIT.Tour = 1;
+        EtatDeDepart();
     }
 
     rt::Form& Montre() {
@@ -198,7 +196,7 @@ private:
 
 // Typing in the middle of the notepad inserts there: the runtime keeps the caret where the player left it.
 TEST_F(NotepadTest, TypingInTheMiddleInsertsThere) {
-    INIT.CrLf = "\r\n";
+    EtatDeDepart();
     JEU->Show();
     JEU->BLOC.SetEnabled(true);
     JEU->BLOC.SetFocus();

@@ -35,13 +35,14 @@ const Conduite Plan[] = {
 class PartieComplete : public testkit::GameTest {
 protected:
     PartieComplete() {
-        for (int k = 0; k < 29; ++k) INIT.Compliments[k] = "compliment " + std::to_string(k);
         screen().recordTranscript = true;
         // Each yield costs a little, so the search spans a second or two of the chrono.
         screen().yieldCost = 0.05;
         screen().answerBoxes = [this](const rt::MessageBoxRequest& box) { return Repond(box); };
         screen().onIdle = [this] { Regarde(); };
     }
+
+    void AfterStartUp() override { testkit::NumberedCompliments(); }
 
     const Conduite& Actuelle() const { return Plan[static_cast<std::size_t>(annonces_ - 1) % std::size(Plan)]; }
 

@@ -72,13 +72,14 @@ constexpr double DureeMaxDonne = 900;
 class Partie final : public testkit::GameTest {
 public:
     explicit Partie(unsigned graine) : graine_(graine), hasard_(graine) {
-        for (int k = 0; k < 29; ++k) INIT.Compliments[k] = "compliment " + std::to_string(k);
         screen().yieldCost = Pile(0.3) ? 0 : Hasard(0.001, 0.05);
         screen().boxDelay = Pile(0.5) ? 0 : Hasard(0.1, 1.5);
         screen().timeLimit = 40000;
         screen().answerBoxes = [this](const rt::MessageBoxRequest& b) { return Repond(b); };
         screen().onIdle = [this] { Regarde(); };
     }
+
+    void AfterStartUp() override { testkit::NumberedCompliments(); }
 
     // Plays one game to its end; the fault, with the last events, or nothing.
     std::string Joue() {

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 #include "dictionaries/dictionnaire.h"
-#include "game/jeu1.h"
+#include "dictionaries/mot_absent.h"
 #include "tests/testkit/partie.h"
 #include "tests/unit/base_verrouillee.h"
 #include "tests/unit/garde_blocage.h"

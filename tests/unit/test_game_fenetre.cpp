@@ -19,7 +19,8 @@ struct Legende {
     std::string texte;
 };
 
-// Before the first round the board reads the design: "PAR-OLIX" answer row, the tile captions, the greeting.
+// After the start-up, before the first round, the board reads the design: "PAR-OLIX" answer row, the tile
+// captions, the greeting; the start-up's round " 1" and state picture.
 TEST_F(FenetreJeuTest, FirstShownWithTheDesignCaptions) {
     std::vector<Legende> cas = {
         {"JEU.NomJoueur(0)", "ORDI"},
@@ -56,7 +57,7 @@ struct EtatMinuterie {
     int intervalle;
 };
 
-// Three timers run when the window is first shown (FLASHEUR2 at 500 ms); the other five wait for the game.
+// Three timers run when the window is first shown, FLASHEUR2 at the start-up's 500 ms; the other five wait.
 TEST_F(FenetreJeuTest, TimersOnAndOffAsDesigned) {
     JeuForm& j = *JEU;
     const std::vector<EtatMinuterie> cas = {

@@ -153,6 +153,8 @@ TEST_F(MenusTest, WebOpensOnlyWebAddresses) {
                {"http://", nullptr},
                {"", nullptr},
                {"   ", nullptr}};
+    // The message window, made hidden by the start-up, must never show.
+    screen().recordTranscript = true;
     double t = 1;
     for (const auto& c : cas) {
         INIT.AdresseSite = c.adresse;
@@ -166,7 +168,7 @@ TEST_F(MenusTest, WebOpensOnlyWebAddresses) {
         EXPECT_EQ(INIT.AdresseSite, c.adresse);
     }
     EXPECT_TRUE(screen().Boxes().empty());
-    EXPECT_FALSE(screen().Window("MSG").exists);
+    for (const auto& ligne : screen().Transcript()) EXPECT_EQ(ligne.find("MSG shown"), std::string::npos) << ligne;
 }
 
 // "Manuel d'utilisation" plays sound 38 and opens the help file at its index.

@@ -72,6 +72,7 @@ TEST_F(OrdiJoueTest, DecisionTableRows) {
 
 // The computer to play with no word announces 0: nothing scored or logged, the same round is dealt again.
 TEST_F(OrdiJoueTest, NoWordDealsTheRoundAgain) {
+    ShowGameWindow();
     const struct {
         const char* nom;
         bool ordiAnnonce;
@@ -129,6 +130,7 @@ TEST_F(OrdiJoueTest, RepeatedLetterEmptiesTheLowerTileFirst) {
 // The end of the computer's round: its log line under "ORDI", the found words in yellow for 3 s, the next
 // round's number, and after round 10 the verdict and a new game.
 TEST_F(OrdiJoueTest, RoundEndLogsFoundWordsAndNextRound) {
+    ShowGameWindow();
     const struct {
         int tour;
         std::string trouves, journal, vus, suite, tourSuivant;

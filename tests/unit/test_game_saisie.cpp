@@ -94,6 +94,7 @@ TEST_F(SaisieTest, CompletionAndCompliment) {
 
 // The player's log line puts his word in column 24 whatever the round; after round 10 comes a new game.
 TEST_F(SaisieTest, LogLineAndLastRound) {
+    ShowGameWindow();
     const struct {
         int tour;
         std::string ligne, tourSuivant;

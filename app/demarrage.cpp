@@ -1,5 +1,5 @@
 // Start-up: the program's entry point, its initialisation, the display check and the loading screen.
-#include "services/demarrage.h"
+#include "app/demarrage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/chargement.h"
 #include "dictionaries/fichier_ordinaire.h"
 #include "game/jeu.h"
 #include "platform/runtime/runtime.h"
 #include "services/aide.h"
-#include "services/chargement.h"
 #include "services/init.h"
 
 namespace {
@@ -60,17 +60,34 @@ std::vector<std::string> PremieresLignes(const std::string& octets, std::size_t 
 }  // namespace
 
 void Main() {
-    INIT.CompteMax = 50;
-    INIT.DureeChrono = 30;
-    INIT.Tour = 1;
-    InitProgramme();
-    JEU->FLASHEUR2.SetInterval(500);
-    ControleAffichage();
+    Demarrage();
     OuvreChargement();
 }
 
-void InitProgramme() {
+void Demarrage() {
+    EtatDeDepart();
+    InitProgramme();
+    JEU->FLASHEUR2.SetInterval(500);
+    ControleAffichage();
+}
+
+void DemarrageSansRideau() {
+    Demarrage();
+    SuiviChargement aucun;
+    ChargeJeu(aucun);
+}
+
+// The line break is set with the defaults, so that it holds for every text from the start on.
+void EtatDeDepart() {
+    // Named first, so that any dialog or message from here on is placed over the game window.
+    NommeFenetreJeu();
+    INIT.CompteMax = 50;
+    INIT.DureeChrono = 30;
+    INIT.Tour = 1;
     INIT.CrLf = "\r\n";
+}
+
+void InitProgramme() {
     INIT.CouleurConsonne = JEU->Consonne.ForeColor();
     INIT.CouleurVoyelle = JEU->Voyelle.ForeColor();
     INIT.CouleurMessage = JEU->MESSAGE.ForeColor();

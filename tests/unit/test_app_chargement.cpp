@@ -10,9 +10,9 @@
 
 #include <sys/stat.h>
 
+#include "app/demarrage.h"
 #include "dictionaries/fichier_liste.h"
 #include "game/jeu.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 #include "services/msg.h"
 #include "tests/testkit/partie.h"

@@ -8,8 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "app/demarrage.h"
 #include "game/jeu.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 #include "tests/testkit/partie.h"
 #include "tests/unit/garde_blocage.h"
