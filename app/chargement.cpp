@@ -103,7 +103,7 @@ void ChargeJeu(SuiviChargement& suivi) {
     }
     suivi.InfoChargement("TERMINE");
     SignaleListesTronquees();
-    JEU->IMA.SetPicture(Icones->Icone(5).Picture());
+    AfficheIcone(JEU->IMA, icone::MainSurTouche);
 }
 
 ChargementForm::ChargementForm() : rt::Form("Chargement", rt::MakeFont("MS Sans Serif", 8.25f, true)) {

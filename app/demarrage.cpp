@@ -102,15 +102,15 @@ bool PetitesPolices() {
 }
 
 void ControleAffichage() {
-    rt::Runtime& runtime = rt::Runtime::Current();
-    runtime.helpFile = runtime.programFolder + "/" + "aide.chm";
+    // Set again, as the game window's loading set it: this one is in force.
+    DefinitFichierAide();
     if (PetitesPolices()) return;
     const std::string& CrLf = INIT.CrLf;
     rt::MsgBox("Votre configuration Windows n'est pas correctement réglée pour le programme " + std::string(NomProduit) +
                    CrLf + "En effet, les propriétés d'affichage du Bureau doivent utiliser les 'Petites Polices'." +
                    CrLf + CrLf + "Veuillez choisir cette préférence dans vos paramètres d'affichage avancées de Windows.",
                rt::Buttons::Ok, rt::Icon::Stop, "Paramètres du bureau Windows");
-    Chelp().Show(runtime.helpFile, "", 22);
+    Chelp().Show(rt::Runtime::Current().helpFile, "", 22);
 }
 
 void OuvreChargement() { Chargement->ShowModal(); }

@@ -7,9 +7,9 @@
 #include "platform/runtime/runtime.h"
 #include "services/aide.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using dico::Deplacement;
 using dico::Operation;
@@ -79,7 +79,7 @@ DictionnaireForm::DictionnaireForm() : rt::Form("Dictionnaire")
     DessineEntete();
     DessineBas();
     DessineBarre();
-    BrancheEvenements();
+    RelieEvenements();
 }
 
 // The explanation, the typed word, the search and the four pictures.
@@ -129,7 +129,7 @@ void DictionnaireForm::DessineBarre()
     Fleche(KVR3Dernier, 3990, ">|");
 }
 
-void DictionnaireForm::BrancheEvenements()
+void DictionnaireForm::RelieEvenements()
 {
     LanceRechercheDico.Click = [this] { LanceRechercheDico_Click(); };
     AjoutMot.Click = [this] { AjoutMot_Click(); };
@@ -266,7 +266,7 @@ void DictionnaireForm::LanceRechercheDico_Click()
     Icone(1).SetVisible(false);
     if (resultat == Recherche::Absent) NonTrouve(MotSaisie.Text());
     if (resultat != Recherche::Trouve) return;
-    JoueSon(37);
+    JoueSon(son::Message);
     Icone(11).SetVisible(true);
 }
 
@@ -274,7 +274,7 @@ void DictionnaireForm::LanceRechercheDico_Click()
 void DictionnaireForm::NonTrouve(const std::string& W)
 {
     Icone(11).SetVisible(false);
-    JoueSon(41);
+    JoueSon(son::MotInconnu);
     rt::MsgBox("Non trouvé", rt::Buttons::Ok, rt::Icon::Exclamation, W);
     Icone(11).SetVisible(true);
 }
@@ -290,7 +290,7 @@ void DictionnaireForm::AjoutMot_Click()
     const std::string question = "Etes-vous sûr de vouloir ajouter le mot " + W + " ?";
     if (rt::MsgBox(question, rt::Buttons::YesNo, rt::Icon::Question, W) != rt::Answer::Yes) return;
     MotSaisie.SetText(W);
-    if (Reussit(Ajoute(W))) JoueSon(44);
+    if (Reussit(Ajoute(W))) JoueSon(son::Ajout);
 }
 
 // The word deleted is the one shown, whatever the text box holds.
@@ -304,7 +304,7 @@ void DictionnaireForm::DelMot_Click()
     const bool unMotMontre = curseur_->Courant().has_value();
     const bool efface = Reussit(curseur_->Supprime());
     AfficheCourant();
-    if (efface && unMotMontre) JoueSon(34);
+    if (efface && unMotMontre) JoueSon(son::Effacement);
 }
 
 void DictionnaireForm::AjoutDico_Click()

@@ -124,8 +124,8 @@ void JeuForm::Generic_Timer() {
 
 // Compares the picture itself, not its pixels: any other picture gives the dark bulb first.
 void JeuForm::Flasheur_Timer() {
-    const std::string& eteinte = Icones->Icone(6).Picture();
-    IMA.SetPicture(IMA.Picture() == eteinte ? Icones->Icone(7).Picture() : eteinte);
+    const bool eteinte = IMA.Picture() == ImageIcone(icone::AmpouleEteinte);
+    AfficheIcone(IMA, eteinte ? icone::AmpouleAllumee : icone::AmpouleEteinte);
     rt::DoEvents();
 }
 

@@ -6,9 +6,9 @@
 #include "game/mieux.h"
 #include "game/sablier.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Jaune;
 using couleur::Orange;
@@ -54,7 +54,7 @@ void TropTard() {
     CacheSiAffiche(MIEUX);
     SablierCache();
     JEU->AfficheStatut(Orange, "TROP TARD ! Je joue à votre place !");
-    JoueSon(33);
+    JoueSon(son::Annonce);
     Attente(2);
     JoueAPlace();
     RazAnime();

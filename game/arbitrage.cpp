@@ -35,7 +35,7 @@ void SignaleBaseSansLeMot(const std::string& Mot, const dico::CompteRendu& base,
 }
 
 void Accepte(const std::string& Mot, bool dansListe) {
-    JoueSon(32);
+    JoueSon(son::Distribution);
     const dico::CompteRendu base = AjouteMotBase(Mot, &*JEU);
     const bool ajouteALaListe = !dansListe && AjouteMotDico(Mot);
     if (!base.Reussi()) SignaleBaseSansLeMot(Mot, base, ajouteALaListe);
@@ -43,10 +43,10 @@ void Accepte(const std::string& Mot, bool dansListe) {
 
 // The points go back and the computer plays the round in the player's place.
 void Refuse(const std::string& Mot) {
-    JoueSon(36);
+    JoueSon(son::Refus);
     AffMessage("Désolé, ce mot est donc refusé!", 16, Mot);
     INIT.ScoreJoueur -= INIT.MaxJoueur;
-    JEU->figure(0).SetPicture(Icones->Icone(4).Picture());
+    AfficheIcone(JEU->figure(0), icone::VisageSevere);
     JEU->Score(2).SetCaption(Nombre(INIT.ScoreJoueur));
     INIT.MaxJoueur = 0;
     JEU->AfficheStatut(Orange, "ALORS, c'est moi qui joue !");
@@ -66,7 +66,7 @@ void JeuForm::LitigeMot(std::string Mot) {
         if (!dansListe) AjouteMotDico(Mot);
         return;
     }
-    JoueSon(41);
+    JoueSon(son::MotInconnu);
     Attente(1.6);
     if (rt::MsgBox(Question(Mot), rt::Buttons::YesNo, rt::Icon::Question, "ARBITRAGE") == rt::Answer::Yes)
         Accepte(Mot, dansListe);

@@ -21,7 +21,7 @@ std::string Verdict() {
 void FinPartie() {
     JEU->MESSAGE.SetCaption("*** FIN DE LA PARTIE ***");
     JEU->MESSAGE.Refresh();
-    JoueSon(42);
+    JoueSon(son::FinPartie);
     AffMessage(Verdict(), 48, "FIN ?");
     if (rt::MsgBox(" VOULEZ-VOUS REFAIRE UNE NOUVELLE PARTIE ?", rt::Buttons::YesNo, rt::Icon::Question) ==
         rt::Answer::No)

@@ -6,7 +6,7 @@
 #include "game/jeu1.h"
 #include "game/sablier.h"
 #include "platform/runtime/design.h"
-#include "platform/runtime/runtime.h"
+#include "services/aide.h"
 #include "services/attente.h"
 #include "services/couleurs.h"
 #include "services/init.h"
@@ -155,12 +155,7 @@ void JeuForm::DessineHorloge() {
         label->Design().caption = texte;
         label->Design().autoSize = true;
     }
-    Aiguille.Design().x1 = 960;
-    Aiguille.Design().y1 = 1340;
-    Aiguille.Design().x2 = 960;
-    Aiguille.Design().y2 = 840;
-    Aiguille.Design().borderColor = Rouge;
-    Aiguille.Design().borderWidth = 2;
+    rt::LineLook(Aiguille, 960, 1340, 960, 840, Rouge, 2);
 }
 
 void JeuForm::DessineBloc() {
@@ -248,8 +243,7 @@ void JeuForm::AfficheStatut(rt::Colour couleur, const std::string& texte) {
 // ---- Window events ---------------------------------------------------------
 
 void JeuForm::Form_Load() {
-    rt::Runtime& runtime = rt::Runtime::Current();
-    runtime.helpFile = runtime.programFolder + "/aide.chm";
+    DefinitFichierAide();
     CentreFeuille(*this);
     SablierCache();
     RazAnime();

@@ -8,9 +8,9 @@
 #include "game/jeu1.h"
 #include "platform/runtime/runtime.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Rouge;
 
@@ -39,8 +39,6 @@ const std::string& Voyelles() {
     return reserve;
 }
 
-void Visage(JeuForm& jeu, int cote, int icone) { jeu.figure(cote).SetPicture(Icones->Icone(icone).Picture()); }
-
 bool TirageComplet() { return INIT.Tirage.size() >= LettresParManche; }
 
 // One letter from the pool, spoken, counted, put on its tile; the ninth hands over to the reflection.
@@ -49,7 +47,7 @@ void TireLettre(JeuForm& jeu, const std::string& reserve, std::int16_t& compteur
     rt::Rnd().Seed(rt::Now());
     const auto position = static_cast<std::size_t>(rt::Rnd().Next() * static_cast<double>(reserve.size()));
     const char lettre = reserve[position];
-    JoueSon(static_cast<std::int16_t>(lettre - 64));
+    JoueSon(son::Lettre(lettre));
     // A window opened during the sound lets the watchdog go on drawing behind it: the table may be full by now.
     if (TirageComplet()) return;
     ++compteur;
@@ -67,10 +65,10 @@ void LettreDuJoueur(JeuForm& jeu, void (JeuForm::*tirage)()) {
     if (jeu.MsgLong.Visible()) return;
     jeu.Consonne.SetEnabled(false);
     jeu.Voyelle.SetEnabled(false);
-    Visage(jeu, 0, 14);
+    AfficheIcone(jeu.figure(0), icone::VisageDubitatif);
     (jeu.*tirage)();
     if (!TirageComplet()) jeu.OrdiTirage();
-    Visage(jeu, 0, 2);
+    AfficheIcone(jeu.figure(0), icone::VisageSouriant);
     Attente(1);
 }
 
@@ -88,12 +86,12 @@ void JeuForm::TirageVoyelle() { TireLettre(*this, Voyelles(), INIT.NbVoyelles); 
 // The computer keeps the kinds balanced: a consonant on equal counts.
 void JeuForm::OrdiTirage() {
     Attente(0.5);
-    Visage(*this, 1, 14);
+    AfficheIcone(figure(1), icone::VisageDubitatif);
     if (INIT.NbConsonnes <= INIT.NbVoyelles)
         TirageConsonne();
     else
         TirageVoyelle();
-    Visage(*this, 1, 2);
+    AfficheIcone(figure(1), icone::VisageSouriant);
     if (!TirageComplet()) {
         Voyelle.SetEnabled(true);
         Consonne.SetEnabled(true);

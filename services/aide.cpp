@@ -23,6 +23,11 @@ void Ouvre(rt::HelpRequest demande) { rt::Runtime::Current().Screen().OpenHelp(d
 
 }  // namespace
 
+void DefinitFichierAide() {
+    rt::Runtime& runtime = rt::Runtime::Current();
+    runtime.helpFile = runtime.programFolder + "/aide.chm";
+}
+
 void Chelp::Show(const std::string& NewFile, const std::string& WindowPane, std::optional<long> ContextID) {
     const std::string fichier = FichierAide(NewFile, WindowPane);
     if (ContextID)

@@ -38,7 +38,7 @@ void TailleAuTexte(MsgForm& m) {
 }  // namespace
 
 void RazMessage() {
-    JoueSon(37);
+    JoueSon(son::Message);
     MsgForm& m = *MSG;
     m.CONTENU.SetCaption("");
     const rt::Form& jeu = INIT.FenetreJeu();

@@ -46,7 +46,7 @@ TEST_F(FenetreJeuTest, FirstShownWithTheDesignCaptions) {
     }
     for (const auto& c : cas) EXPECT_EQ(screen().Painted(c.chemin).caption, c.texte) << c.chemin;
     for (int i = 1; i <= 9; ++i) EXPECT_TRUE(screen().OnScreen("JEU.AnimeLettre(" + std::to_string(i) + ")"));
-    EXPECT_EQ(screen().Painted("JEU.IMA").picture, Icones->Icone(5).Picture());
+    EXPECT_EQ(screen().Painted("JEU.IMA").picture, ImageIcone(icone::MainSurTouche));
     EXPECT_FALSE(screen().OnScreen("JEU.MsgLong"));
 }
 

@@ -8,11 +8,11 @@
 
 #include "game/jeu.h"
 #include "services/init.h"
+#include "services/son.h"
 #include "tests/testkit/partie.h"
 
 namespace {
 
-constexpr int SonReflexion = 30;
 
 class TirageTest : public testkit::GameTest {
 protected:
@@ -106,7 +106,7 @@ TEST_F(TirageTest, IdlePlayerGetsFiveConsonantsAndFourVowelsFromTheWatchdog) {
     EXPECT_EQ(INIT.Tirage, "BABABABAB");
     EXPECT_EQ(INIT.NbConsonnes, 5);
     EXPECT_EQ(INIT.NbVoyelles, 4);
-    EXPECT_DOUBLE_EQ(MomentDuSon(SonReflexion), 39.0);
+    EXPECT_DOUBLE_EQ(MomentDuSon(son::Recherche), 39.0);
     EXPECT_FALSE(screen().Painted("JEU.MsgLong").visible);
     EXPECT_FALSE(screen().Painted("JEU.Consonne").enabled);
     EXPECT_FALSE(screen().Painted("JEU.Voyelle").enabled);
@@ -129,7 +129,7 @@ TEST_P(NeuviemeLettreTest, NinthLetterStartsTheReflection) {
     const std::vector<double> lettres = LettresEntendues();
     ASSERT_EQ(lettres.size(), 9u);
     EXPECT_DOUBLE_EQ(lettres.back(), GetParam().neuvieme);
-    EXPECT_DOUBLE_EQ(MomentDuSon(SonReflexion), GetParam().neuvieme + 1.5);
+    EXPECT_DOUBLE_EQ(MomentDuSon(son::Recherche), GetParam().neuvieme + 1.5);
     EXPECT_TRUE(JEU->Minuteur.Enabled());
     EXPECT_FALSE(JEU->ChronoTirage.Enabled());
     EXPECT_FALSE(screen().Painted("JEU.Consonne").enabled);
