@@ -11,11 +11,11 @@
 class SuiviChargement {
 public:
     virtual ~SuiviChargement() = default;
-    virtual void InfoChargement(const std::string& Texte) { (void)Texte; }
+    virtual void InfoChargement(const std::string& /*Texte*/) {}
     // From the first status text to the curtain gone.
     virtual void Rideau() {}
     // The list of length L is about to be read.
-    virtual void ListeEnLecture(int L) { (void)L; }
+    virtual void ListeEnLecture(int /*L*/) {}
 };
 
 // The loading, the same with or without its screen: the game window's title, the round, the compliments, the
