@@ -26,9 +26,7 @@ constexpr std::size_t LignesLisezmoi = 9;
     rt::End();
 }
 
-[[noreturn]] void ArretDisque() {
-    ArretDemarrage("Problème sur le disque dur. Le programme est arrété.", "ERREUR");
-}
+[[noreturn]] void ArretDisque() { ArretDemarrage("Problème sur le disque dur. Le programme est arrété.", "ERREUR"); }
 
 // A pipe or a device in the file's place is a disk problem too, told at once rather than waited on.
 std::string LitFichier(const char* nom) {
@@ -106,9 +104,10 @@ void ControleAffichage() {
     DefinitFichierAide();
     if (PetitesPolices()) return;
     const std::string& CrLf = INIT.CrLf;
-    rt::MsgBox("Votre configuration Windows n'est pas correctement réglée pour le programme " + std::string(NomProduit) +
-                   CrLf + "En effet, les propriétés d'affichage du Bureau doivent utiliser les 'Petites Polices'." +
-                   CrLf + CrLf + "Veuillez choisir cette préférence dans vos paramètres d'affichage avancées de Windows.",
+    rt::MsgBox("Votre configuration Windows n'est pas correctement réglée pour le programme " +
+                   std::string(NomProduit) + CrLf +
+                   "En effet, les propriétés d'affichage du Bureau doivent utiliser les 'Petites Polices'." + CrLf +
+                   CrLf + "Veuillez choisir cette préférence dans vos paramètres d'affichage avancées de Windows.",
                rt::Buttons::Ok, rt::Icon::Stop, "Paramètres du bureau Windows");
     Chelp().Show(rt::Runtime::Current().helpFile, "", 22);
 }

@@ -3,8 +3,7 @@
 
 #include "dictionaries/dictionnaire.h"
 
-bool MotAbsent(const std::string& Mot, rt::Form* vue)
-{
+bool MotAbsent(const std::string& Mot, rt::Form* vue) {
     if (Mot.empty()) return true;
     const VueDuJoueur regard(vue);
     const bool dejaCreee = Dictionnaire.Loaded();
@@ -14,8 +13,7 @@ bool MotAbsent(const std::string& Mot, rt::Form* vue)
     return fenetre.Cherche(Mot) != DictionnaireForm::Recherche::Trouve;
 }
 
-dico::CompteRendu AjouteMotBase(const std::string& W, rt::Form* vue)
-{
+dico::CompteRendu AjouteMotBase(const std::string& W, rt::Form* vue) {
     const VueDuJoueur regard(vue);
     return Dictionnaire->Ajoute(W);
 }

@@ -116,10 +116,8 @@ void JeuForm::Generic_Timer() {
         INIT.PasAnime = 1;
         INIT.VagueAnime = true;
     }
-    if (INIT.VagueAnime)
-        VagueEtape();
-    else
-        GlisseEtape(TitreAnime);
+    if (INIT.VagueAnime) VagueEtape();
+    else GlisseEtape(TitreAnime);
 }
 
 // Compares the picture itself, not its pixels: any other picture gives the dark bulb first.

@@ -28,12 +28,10 @@ void JeuForm::SaisieNombre() {
     INIT.Reponse.clear();
     INIT.NbChoisies = 0;
     AfficheStatut(Jaune, INIT.OrdiAnnonce ? "Avez-vous mieux que " + Nombre(INIT.MaxOrdi) + " lettres ?"
-                                                : "Combien avez-vous de lettres ?");
+                                          : "Combien avez-vous de lettres ?");
     INIT.MaxJoueur = -1;
-    if (INIT.OrdiAnnonce)
-        MIEUX->ShowModal();
-    else
-        COMBIEN->ShowModal();
+    if (INIT.OrdiAnnonce) MIEUX->ShowModal();
+    else COMBIEN->ShowModal();
 }
 
 void JeuForm::Compteur_Timer() {

@@ -70,6 +70,5 @@ void JeuForm::LitigeMot(std::string Mot) {
     Attente(1.6);
     if (rt::MsgBox(Question(Mot), rt::Buttons::YesNo, rt::Icon::Question, "ARBITRAGE") == rt::Answer::Yes)
         Accepte(Mot, dansListe);
-    else
-        Refuse(Mot);
+    else Refuse(Mot);
 }

@@ -34,7 +34,8 @@ void FinPartie() {
 
 // Returning at all means No: the closing handler keeps the window and the game as they were.
 void JeuForm::QuitteJeu() {
-    if (rt::MsgBox("Voulez quitter PAR-OLIX ZEPHANE?", rt::Buttons::YesNo, rt::Icon::Question, "FIN") != rt::Answer::Yes)
+    if (rt::MsgBox("Voulez quitter PAR-OLIX ZEPHANE?", rt::Buttons::YesNo, rt::Icon::Question, "FIN") !=
+        rt::Answer::Yes)
         return;
     ArretSon();
     rt::End();

@@ -23,8 +23,7 @@ using couleur::BleuPale;
 
 namespace {
 
-void TitreLabel(rt::Control& c, float left, float top, float width, float height, const char* texte,
-                Alignment align) {
+void TitreLabel(rt::Control& c, float left, float top, float width, float height, const char* texte, Alignment align) {
     rt::Place(c, left, top, width, height);
     rt::LabelLook(c, Rouge, MakeFont("MS Sans Serif", 8.25f), align);
     c.Design().caption = texte;
@@ -148,8 +147,8 @@ void JeuForm::DessineHorloge() {
     Horloge.Design().picture = "horloge";
     Horloge.Design().backColor = 0xC0C0C0;
     Horloge.Design().pointer = MousePointer::UpArrow;
-    for (auto [label, left, width, texte] : {std::tuple{&AffSec, 165.0f, 120.0f, "0'"},
-                                             std::tuple{&AffMax, 1635.0f, 210.0f, "30'"}}) {
+    for (auto [label, left, width, texte] :
+         {std::tuple{&AffSec, 165.0f, 120.0f, "0'"}, std::tuple{&AffMax, 1635.0f, 210.0f, "30'"}}) {
         rt::Place(*label, left, 120, width, 210);
         rt::LabelLook(*label, BleuPale, MakeFont("Arial", 8.25f), Alignment::Center);
         label->Design().caption = texte;
@@ -173,8 +172,8 @@ void JeuForm::DessineBloc() {
     BLOC.Design().multiLine = true;
     BLOC.Design().pointer = MousePointer::IBeam;
     BLOC.Design().enabled = false;
-    for (auto [bouton, left, image] : {std::tuple{&DBPush1, 7470.0f, "bloc_retour"},
-                                        std::tuple{&DBPush2, 8145.0f, "bloc_crayon"}}) {
+    for (auto [bouton, left, image] :
+         {std::tuple{&DBPush1, 7470.0f, "bloc_retour"}, std::tuple{&DBPush2, 8145.0f, "bloc_crayon"}}) {
         rt::Place(*bouton, left, 5880, 600, 465);
         bouton->Design().picture = image;
         bouton->Design().backColor = Blanc;

@@ -113,7 +113,8 @@ public:
     void LETTRES_MouseMove();
     void Felicite();
     void LitigeMot(std::string Mot);
-    // After a scored word: the next round number, the end of a game after the tenth, the invitation to deal (ordi_joue.cpp).
+    // After a scored word: the next round number, the end of a game after the tenth, the invitation to deal
+    // (ordi_joue.cpp).
     void FinDeManche();
 
     // Quitting (fin_partie.cpp).

@@ -50,10 +50,8 @@ void JeuForm::TirageLettre_Click(int Index) {
     JoueSon(son::Lettre(c));
     // Served during the sound: the time-out may have ended the turn, or another click taken this very tile.
     if (!Compteur.Enabled() || INIT.LettresDispo[Index - 1] != c) return;
-    if (c == ' ')
-        RendLettre(Index);
-    else if (PoseLettre(Index, c))
-        FinDuMot();
+    if (c == ' ') RendLettre(Index);
+    else if (PoseLettre(Index, c)) FinDuMot();
 }
 
 void JeuForm::TirageLettre_MouseMove(int Index) { TirageLettre(Index).SetForeColor(Rouge); }

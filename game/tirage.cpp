@@ -27,10 +27,9 @@ std::string Reserve(std::initializer_list<std::pair<char, int>> series) {
 }
 
 const std::string& Consonnes() {
-    static const std::string reserve =
-        Reserve({{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1},
-                 {'K', 1},  {'L', 20}, {'N', 20}, {'M', 11}, {'P', 10}, {'Q', 2},  {'R', 25},
-                 {'S', 25}, {'T', 25}, {'V', 4},  {'W', 1},  {'X', 1},  {'Z', 1}});
+    static const std::string reserve = Reserve(
+        {{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1}, {'K', 1}, {'L', 20}, {'N', 20},
+         {'M', 11}, {'P', 10}, {'Q', 2},  {'R', 25}, {'S', 25}, {'T', 25}, {'V', 4}, {'W', 1}, {'X', 1},  {'Z', 1}});
     return reserve;
 }
 
@@ -87,10 +86,8 @@ void JeuForm::TirageVoyelle() { TireLettre(*this, Voyelles(), INIT.NbVoyelles); 
 void JeuForm::OrdiTirage() {
     Attente(0.5);
     AfficheIcone(figure(1), icone::VisageDubitatif);
-    if (INIT.NbConsonnes <= INIT.NbVoyelles)
-        TirageConsonne();
-    else
-        TirageVoyelle();
+    if (INIT.NbConsonnes <= INIT.NbVoyelles) TirageConsonne();
+    else TirageVoyelle();
     AfficheIcone(figure(1), icone::VisageSouriant);
     if (!TirageComplet()) {
         Voyelle.SetEnabled(true);
@@ -100,7 +97,8 @@ void JeuForm::OrdiTirage() {
 }
 
 void JeuForm::AffCompte() {
-    AfficheStatut(INIT.CouleurMessage, Nombre(INIT.NbConsonnes) + " CONSONNE(s)    /     " + Nombre(INIT.NbVoyelles) + " VOYELLE(s)");
+    AfficheStatut(INIT.CouleurMessage,
+                  Nombre(INIT.NbConsonnes) + " CONSONNE(s)    /     " + Nombre(INIT.NbVoyelles) + " VOYELLE(s)");
 }
 
 void JeuForm::Consonne_Click() { LettreDuJoueur(*this, &JeuForm::TirageConsonne); }

@@ -8,9 +8,9 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
 )
-# Only needed to regenerate the committed resources (see tools/README.md).
+# Only needed to regenerate the committed resources (see tools/README.md) and to format the sources (.clang-format).
 if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then
-  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji
+  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji clang-format
              tesseract-ocr tesseract-ocr-fra stardict-xmlittre dasher-data)
 fi
 # Only needed for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.

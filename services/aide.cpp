@@ -30,10 +30,8 @@ void DefinitFichierAide() {
 
 void Chelp::Show(const std::string& NewFile, const std::string& WindowPane, std::optional<long> ContextID) {
     const std::string fichier = FichierAide(NewFile, WindowPane);
-    if (ContextID)
-        Ouvre({fichier, rt::HelpCommand::Context, static_cast<std::int32_t>(*ContextID), {}});
-    else
-        Ouvre({fichier, rt::HelpCommand::Contents, 0, {}});
+    if (ContextID) Ouvre({fichier, rt::HelpCommand::Context, static_cast<std::int32_t>(*ContextID), {}});
+    else Ouvre({fichier, rt::HelpCommand::Contents, 0, {}});
 }
 
 void Chelp::ShowIndex(const std::string& NewFile, const std::string& WindowPane) {

@@ -54,7 +54,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto t = event->type();
-        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) recues.insert(static_cast<QWidget*>(watched));
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            recues.insert(static_cast<QWidget*>(watched));
         return false;
     }
 };
@@ -179,8 +180,9 @@ TEST_P(ParityTest, FocusAndTheTabChainAreTheRuntimes) {
     EXPECT_EQ(runtimeFocus(), premier) << "the chain does not come back: " << ::testing::PrintToString(chaine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenetres, ParityTest, ::testing::ValuesIn(Fenetres),
-                         [](const auto& info) { return std::string(info.param.nom == std::string("RéglageChrono") ? "ReglageChrono" : info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Fenetres, ParityTest, ::testing::ValuesIn(Fenetres), [](const auto& info) {
+    return std::string(info.param.nom == std::string("RéglageChrono") ? "ReglageChrono" : info.param.nom);
+});
 
 }  // namespace
 

@@ -27,7 +27,7 @@ struct Conduite {
 
 // Claims in turn: a take-back and an accepted word, "OUI" then a refused word, a time-out, and so on.
 const Conduite Plan[] = {
-    {3, false, true, rt::Answer::Yes}, {-2, true, false, rt::Answer::No},   {-1, false, false, rt::Answer::Yes},
+    {3, false, true, rt::Answer::Yes},  {-2, true, false, rt::Answer::No},  {-1, false, false, rt::Answer::Yes},
     {2, false, false, rt::Answer::Yes}, {0, false, false, rt::Answer::Yes}, {4, false, false, rt::Answer::Yes},
     {-2, true, false, rt::Answer::Yes}, {3, false, false, rt::Answer::Yes},
 };

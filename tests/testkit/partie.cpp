@@ -83,7 +83,8 @@ std::vector<std::string> GameTest::DatabaseWords() const {
     sqlite3_open_v2((folder_ / "kvr.mdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* all = nullptr;
     sqlite3_prepare_v2(db, "SELECT MOT FROM DICO2 ORDER BY rowid", -1, &all, nullptr);
-    while (sqlite3_step(all) == SQLITE_ROW) words.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)));
+    while (sqlite3_step(all) == SQLITE_ROW)
+        words.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)));
     sqlite3_finalize(all);
     sqlite3_close(db);
     return words;

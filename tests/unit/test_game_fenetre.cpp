@@ -61,10 +61,14 @@ struct EtatMinuterie {
 TEST_F(FenetreJeuTest, TimersOnAndOffAsDesigned) {
     JeuForm& j = *JEU;
     const std::vector<EtatMinuterie> cas = {
-        {"AnimeAttente", j.AnimeAttente, false, 350}, {"Generic", j.Generic, true, 200},
-        {"EFFET1", j.EFFET1, true, 200},              {"FLASHEUR2", j.FLASHEUR2, true, 500},
-        {"ChronoTirage", j.ChronoTirage, false, 1000}, {"Compteur", j.Compteur, false, 500},
-        {"Flasheur", j.Flasheur, false, 250},          {"Minuteur", j.Minuteur, false, 1000},
+        {"AnimeAttente", j.AnimeAttente, false, 350},
+        {"Generic", j.Generic, true, 200},
+        {"EFFET1", j.EFFET1, true, 200},
+        {"FLASHEUR2", j.FLASHEUR2, true, 500},
+        {"ChronoTirage", j.ChronoTirage, false, 1000},
+        {"Compteur", j.Compteur, false, 500},
+        {"Flasheur", j.Flasheur, false, 250},
+        {"Minuteur", j.Minuteur, false, 1000},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(c.minuterie.Enabled(), c.enMarche) << c.nom;

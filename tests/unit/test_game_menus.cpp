@@ -113,7 +113,8 @@ TEST_F(MenusTest, ClockFaceAndChronoMenu) {
         A(c.t + 0.1, [this, &c] {
             EXPECT_EQ(RéglageChrono.Loaded() && screen().Window("RéglageChrono").visible, c.ouvre) << c.source << c.t;
             bool clic = false;
-            for (const auto& son : screen().Sounds()) clic |= son.number == 38 && son.time >= c.t && son.time < c.t + 0.1;
+            for (const auto& son : screen().Sounds())
+                clic |= son.number == 38 && son.time >= c.t && son.time < c.t + 0.1;
             EXPECT_EQ(clic, c.clic) << c.source << c.t;
         });
         screen().Click("RéglageChrono.AnnuleRéglage", c.t + 1);

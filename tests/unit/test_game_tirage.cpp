@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class TirageTest : public testkit::GameTest {
 protected:
     void SetUp() override { ShowGameWindow(); }
@@ -174,8 +173,8 @@ TEST_F(TirageTest, DrawsFollowThePoolWeights) {
     };
     const Reserve reserves[] = {
         {&JeuForm::TirageConsonne,
-         {{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1},  {'K', 1},  {'L', 20}, {'M', 11},
-          {'N', 20}, {'P', 10}, {'Q', 2},  {'R', 25}, {'S', 25}, {'T', 25}, {'V', 4},  {'W', 1},  {'X', 1},  {'Z', 1}},
+         {{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1}, {'K', 1}, {'L', 20}, {'M', 11},
+          {'N', 20}, {'P', 10}, {'Q', 2},  {'R', 25}, {'S', 25}, {'T', 25}, {'V', 4}, {'W', 1}, {'X', 1},  {'Z', 1}},
          43.82},
         {&JeuForm::TirageVoyelle, {{'A', 17}, {'E', 40}, {'I', 19}, {'O', 13}, {'U', 11}, {'Y', 1}}, 20.52},
     };
