@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/demarrage.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/runtime/runtime.h"
-#include "services/demarrage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

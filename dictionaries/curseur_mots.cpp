@@ -33,73 +33,63 @@ struct RemetAZero {
 };
 using RemiseAZero = std::unique_ptr<sqlite3_stmt, RemetAZero>;
 
-const char* NomOperation(Operation operation)
-{
+const char* NomOperation(Operation operation) {
     switch (operation) {
-    case Operation::Ouverture: return "l'ouverture";
-    case Operation::Lecture: return "la lecture";
-    case Operation::Ajout: return "l'ajout";
-    case Operation::Suppression: return "la suppression";
+        case Operation::Ouverture: return "l'ouverture";
+        case Operation::Lecture: return "la lecture";
+        case Operation::Ajout: return "l'ajout";
+        case Operation::Suppression: return "la suppression";
     }
     return "";
 }
 
-bool EstOccupee(int code)
-{
-    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
-}
+bool EstOccupee(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 // Every failure in the player's language: the engine's own words are English. Our statements are fixed, so
 // the engine finding fault with one means the file lacks the table or the field they name.
-std::string Cause(int code)
-{
+std::string Cause(int code) {
     switch (code & 0xff) {
-    case SQLITE_ERROR:
-    case SQLITE_SCHEMA: return "la base de mots ne contient pas la table attendue (DICO2, avec son champ MOT)";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return "base occupée, réessayez dans un instant";
-    case SQLITE_CANTOPEN: return "fichier introuvable ou inaccessible";
-    case SQLITE_PERM:
-    case SQLITE_AUTH: return "accès au fichier refusé";
-    case SQLITE_READONLY: return "base en lecture seule";
-    case SQLITE_FULL: return "disque plein";
-    case SQLITE_IOERR: return "erreur de lecture ou d'écriture sur le disque";
-    case SQLITE_CORRUPT: return "base endommagée";
-    case SQLITE_NOTADB: return "ce fichier n'est pas une base de données";
-    case SQLITE_NOMEM: return "mémoire insuffisante";
-    case SQLITE_TOOBIG: return "mot trop long pour la base";
-    case SQLITE_CONSTRAINT: return "la base refuse ce mot";
-    case SQLITE_NOLFS: return "fichier trop grand pour ce système";
+        case SQLITE_ERROR:
+        case SQLITE_SCHEMA: return "la base de mots ne contient pas la table attendue (DICO2, avec son champ MOT)";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "base occupée, réessayez dans un instant";
+        case SQLITE_CANTOPEN: return "fichier introuvable ou inaccessible";
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return "accès au fichier refusé";
+        case SQLITE_READONLY: return "base en lecture seule";
+        case SQLITE_FULL: return "disque plein";
+        case SQLITE_IOERR: return "erreur de lecture ou d'écriture sur le disque";
+        case SQLITE_CORRUPT: return "base endommagée";
+        case SQLITE_NOTADB: return "ce fichier n'est pas une base de données";
+        case SQLITE_NOMEM: return "mémoire insuffisante";
+        case SQLITE_TOOBIG: return "mot trop long pour la base";
+        case SQLITE_CONSTRAINT: return "la base refuse ce mot";
+        case SQLITE_NOLFS: return "fichier trop grand pour ce système";
     }
     return "erreur inattendue du moteur de base de données (code " + std::to_string(code) + ")";
 }
 
 // As root every folder looks writable; elsewhere a locked folder would fail every write late.
-bool DossierInscriptible(const std::filesystem::path& chemin)
-{
+bool DossierInscriptible(const std::filesystem::path& chemin) {
     const auto dossier = chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
     return access(dossier.c_str(), W_OK) == 0;
 }
 
 // All its bytes, as the delete compares them with the record's.
-std::string TexteColonne(sqlite3_stmt* requete, int colonne)
-{
+std::string TexteColonne(sqlite3_stmt* requete, int colonne) {
     const auto* texte = reinterpret_cast<const char*>(sqlite3_column_text(requete, colonne));
     return texte ? std::string(texte, static_cast<std::size_t>(sqlite3_column_bytes(requete, colonne))) : "";
 }
 
 }  // namespace
 
-std::string CompteRendu::Description() const
-{
+std::string CompteRendu::Description() const {
     const std::string base = "la base de mots « " + fichier + " »";
     if (Reussi()) return "";
     if (issue == Issue::LectureSeule)
-        return "Impossible : " + base + " est en lecture seule ; " + NomOperation(operation) +
-               " n'est pas possible.";
+        return "Impossible : " + base + " est en lecture seule ; " + NomOperation(operation) + " n'est pas possible.";
     if (issue == Issue::Perime)
-        return "Rien n'a été effacé : le mot " + detail + " a été supprimé ou modifié entre-temps dans " + base +
-               ".";
+        return "Rien n'a été effacé : le mot " + detail + " a été supprimé ou modifié entre-temps dans " + base + ".";
     return "Échec de " + std::string(NomOperation(operation)) + " de " + base + " : " + detail + ".";
 }
 
@@ -107,12 +97,10 @@ std::string CompteRendu::Description() const
 // hourglass, once shown, goes when the operation ends.
 class CurseurMots::Patience {
 public:
-    explicit Patience(CurseurMots& curseur) : c_(curseur)
-    {
+    explicit Patience(CurseurMots& curseur) : c_(curseur) {
         if (c_.profondeur_++ == 0) c_.attenduMs_ = 0;
     }
-    ~Patience()
-    {
+    ~Patience() {
         if (--c_.profondeur_ > 0 || !c_.enAttente_) return;
         c_.enAttente_ = false;
         if (c_.signal_) c_.signal_(false);
@@ -129,23 +117,21 @@ CurseurMots::CurseurMots(std::unique_ptr<ApiSqlite> api) : api_(std::move(api)) 
 CurseurMots::~CurseurMots() = default;
 
 // SQLite asks each time the file is locked; 0 gives up, and the step fails as busy.
-int CurseurMots::Occupee(void* curseur, int fois)
-{
+int CurseurMots::Occupee(void* curseur, int fois) {
     auto& c = *static_cast<CurseurMots*>(curseur);
     if (c.attenduMs_ >= AttenteBaseOccupeeMs) return 0;
     if (!c.enAttente_) {
         c.enAttente_ = true;
         if (c.signal_) c.signal_(true);
     }
-    const int pause = std::min(PausesMs[std::min<std::size_t>(fois, PausesMs.size() - 1)],
-                               AttenteBaseOccupeeMs - c.attenduMs_);
+    const int pause =
+        std::min(PausesMs[std::min<std::size_t>(fois, PausesMs.size() - 1)], AttenteBaseOccupeeMs - c.attenduMs_);
     c.api_->Dort(pause);
     c.attenduMs_ += pause;
     return 1;
 }
 
-CompteRendu CurseurMots::Ouvre(const std::filesystem::path& chemin)
-{
+CompteRendu CurseurMots::Ouvre(const std::filesystem::path& chemin) {
     const Patience patience(*this);
     Ferme();
     fichier_ = chemin.filename().string();
@@ -159,8 +145,7 @@ CompteRendu CurseurMots::Ouvre(const std::filesystem::path& chemin)
     return Rafraichit();
 }
 
-int CurseurMots::Connecte(const std::filesystem::path& chemin)
-{
+int CurseurMots::Connecte(const std::filesystem::path& chemin) {
     // SQLite opens the file itself, and would wait for ever on a pipe: look before, and again once it is open.
     if (AutreQuUnFichier(chemin)) return SQLITE_CANTOPEN;
     // Without CREATE, a missing file is an error rather than a new empty database.
@@ -175,8 +160,7 @@ int CurseurMots::Connecte(const std::filesystem::path& chemin)
 }
 
 // Preparing them also checks that the table DICO2 and its field MOT are there.
-int CurseurMots::PrepareRequetes()
-{
+int CurseurMots::PrepareRequetes() {
     for (int i = 0; i < NbRequetes; ++i) {
         sqlite3_stmt* requete = nullptr;
         const int code = api_->Prepare(base_.get(), TextesRequetes[i], &requete);
@@ -186,22 +170,19 @@ int CurseurMots::PrepareRequetes()
     return SQLITE_OK;
 }
 
-void CurseurMots::Ferme()
-{
+void CurseurMots::Ferme() {
     for (auto& requete : requetes_) requete.reset();
     base_.reset();
     courant_.reset();
     lectureSeule_ = false;
 }
 
-std::optional<std::string> CurseurMots::Courant() const
-{
+std::optional<std::string> CurseurMots::Courant() const {
     if (!courant_) return std::nullopt;
     return courant_->mot;
 }
 
-CompteRendu CurseurMots::TrouvePremier(std::string_view mot)
-{
+CompteRendu CurseurMots::TrouvePremier(std::string_view mot) {
     const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Lecture);
     std::optional<Enregistrement> ligne;
@@ -213,8 +194,7 @@ CompteRendu CurseurMots::TrouvePremier(std::string_view mot)
     return Rendu(Issue::Trouve, Operation::Lecture);
 }
 
-CompteRendu CurseurMots::Deplace(Deplacement vers)
-{
+CompteRendu CurseurMots::Deplace(Deplacement vers) {
     const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Lecture);
     const bool relatif = vers == Deplacement::Precedent || vers == Deplacement::Suivant;
@@ -229,16 +209,14 @@ CompteRendu CurseurMots::Deplace(Deplacement vers)
 }
 
 // No row past an end keeps the current record; no first or last row means the table is empty.
-CompteRendu CurseurMots::FinDeplacement(Deplacement vers, int code, std::optional<Enregistrement> ligne)
-{
+CompteRendu CurseurMots::FinDeplacement(Deplacement vers, int code, std::optional<Enregistrement> ligne) {
     if (code != SQLITE_ROW && code != SQLITE_DONE) return Rendu(Issue::Echec, Operation::Lecture, code);
     const bool absolu = vers == Deplacement::Premier || vers == Deplacement::Dernier;
     if (ligne || absolu) courant_ = std::move(ligne);
     return Rendu(Issue::Fait, Operation::Lecture);
 }
 
-CompteRendu CurseurMots::Ajoute(std::string_view mot)
-{
+CompteRendu CurseurMots::Ajoute(std::string_view mot) {
     const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Ajout);
     if (lectureSeule_) return Rendu(Issue::LectureSeule, Operation::Ajout);
@@ -249,8 +227,7 @@ CompteRendu CurseurMots::Ajoute(std::string_view mot)
     return Rendu(Issue::Fait, Operation::Ajout);
 }
 
-CompteRendu CurseurMots::Supprime()
-{
+CompteRendu CurseurMots::Supprime() {
     const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Suppression);
     if (lectureSeule_) return Rendu(Issue::LectureSeule, Operation::Suppression);
@@ -270,14 +247,10 @@ CompteRendu CurseurMots::Supprime()
     return perime;
 }
 
-CompteRendu CurseurMots::Rafraichit()
-{
-    return Deplace(Deplacement::Premier);
-}
+CompteRendu CurseurMots::Rafraichit() { return Deplace(Deplacement::Premier); }
 
 // Steps a query of at most one row; SQLITE_ROW with the row, SQLITE_DONE without, or the failure.
-int CurseurMots::LitLigne(Requete requete, std::optional<Enregistrement>& ligne)
-{
+int CurseurMots::LitLigne(Requete requete, std::optional<Enregistrement>& ligne) {
     const RemiseAZero remise(requetes_[requete].get());
     const int code = api_->Step(remise.get());
     if (code == SQLITE_ROW)
@@ -286,8 +259,7 @@ int CurseurMots::LitLigne(Requete requete, std::optional<Enregistrement>& ligne)
 }
 
 // Outside a transaction each write commits as its step ends; a failed one is rolled back whole.
-int CurseurMots::Ecrit(Requete requete)
-{
+int CurseurMots::Ecrit(Requete requete) {
     sqlite3_stmt* ecriture = requetes_[requete].get();
     const int code = api_->Step(ecriture);
     sqlite3_reset(ecriture);
@@ -296,15 +268,13 @@ int CurseurMots::Ecrit(Requete requete)
     return code;
 }
 
-CompteRendu CurseurMots::NonOuverte(Operation operation) const
-{
+CompteRendu CurseurMots::NonOuverte(Operation operation) const {
     CompteRendu rendu = Rendu(Issue::Echec, operation);
     rendu.detail = "la base n'est pas ouverte";
     return rendu;
 }
 
-CompteRendu CurseurMots::Rendu(Issue issue, Operation operation, int code) const
-{
+CompteRendu CurseurMots::Rendu(Issue issue, Operation operation, int code) const {
     if (issue == Issue::Echec && EstOccupee(code)) issue = Issue::Occupee;
     CompteRendu rendu{issue, operation, fichier_, ""};
     if (code != SQLITE_OK) rendu.detail = Cause(code);

@@ -7,9 +7,9 @@
 #include "platform/runtime/runtime.h"
 #include "services/aide.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using dico::Deplacement;
 using dico::Operation;
@@ -23,8 +23,7 @@ namespace {
 constexpr int ContexteAide = 8;
 
 // a-z and the small accented letters of Latin-1 (UTF-8 C3 A0..BE, but the division sign).
-std::string Majuscules(std::string texte)
-{
+std::string Majuscules(std::string texte) {
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const auto c = static_cast<unsigned char>(texte[i]);
         if (c >= 'a' && c <= 'z') texte[i] = static_cast<char>(c - 0x20);
@@ -36,35 +35,30 @@ std::string Majuscules(std::string texte)
 }
 
 // Characters, not bytes: a word typed with accents counts each letter once.
-long NbCaracteres(const std::string& texte)
-{
+long NbCaracteres(const std::string& texte) {
     return std::count_if(texte.begin(), texte.end(), [](char c) { return (c & 0xC0) != 0x80; });
 }
 
-void Vignette(rt::Control& c, float left, float taille, const char* image, bool cadre)
-{
+void Vignette(rt::Control& c, float left, float taille, const char* image, bool cadre) {
     rt::Place(c, left, 2520, taille, taille);
     c.Design().picture = image;
     if (cadre) c.Design().border = rt::Border::FixedSingle;
 }
 
-void Bouton(rt::Control& c, float left, float top, float width, float height, const char* texte, float taille)
-{
+void Bouton(rt::Control& c, float left, float top, float width, float height, const char* texte, float taille) {
     rt::Place(c, left, top, width, height);
     c.Design().caption = texte;
     c.Design().font = MakeFont("MS Sans Serif", taille, true);
 }
 
-void Fleche(rt::Control& c, float left, const char* texte)
-{
+void Fleche(rt::Control& c, float left, const char* texte) {
     Bouton(c, left, 4020, 345, 495, texte, 9.75f);
     c.Design().tabStop = false;
 }
 
 }  // namespace
 
-DictionnaireForm::DictionnaireForm() : rt::Form("Dictionnaire")
-{
+DictionnaireForm::DictionnaireForm() : rt::Form("Dictionnaire") {
     rt::FormProps& f = Design();
     f.caption = "DICTIONNAIRE KVR";
     f.clientWidth = 6495;
@@ -79,12 +73,11 @@ DictionnaireForm::DictionnaireForm() : rt::Form("Dictionnaire")
     DessineEntete();
     DessineBas();
     DessineBarre();
-    BrancheEvenements();
+    RelieEvenements();
 }
 
 // The explanation, the typed word, the search and the four pictures.
-void DictionnaireForm::DessineEntete()
-{
+void DictionnaireForm::DessineEntete() {
     rt::Place(Cadre, 120, 120, 6255, 2175);
     rt::Place(Explication, 240, 240, 5775, 1755);
     rt::LabelLook(Explication, 0x000000, MakeFont("MS Sans Serif", 8.25f, true), Alignment::Left);
@@ -101,8 +94,7 @@ void DictionnaireForm::DessineEntete()
 }
 
 // The letter count with the bound word, and the two buttons that change the base.
-void DictionnaireForm::DessineBas()
-{
+void DictionnaireForm::DessineBas() {
     rt::Place(NbLettres, 480, 3060, 3855, 855);
     NbLettres.Design().caption = "0 LETTRES";
     rt::Place(AffMot, 120, 250, 3615, 420);
@@ -117,8 +109,7 @@ void DictionnaireForm::DessineBas()
 }
 
 // First, previous, the cursor's caption, next, last: 3855 twips in all.
-void DictionnaireForm::DessineBarre()
-{
+void DictionnaireForm::DessineBarre() {
     Fleche(KVR3Premier, 480, "|<");
     Fleche(KVR3Precedent, 825, "<");
     rt::Place(KVR3, 1170, 4020, 2475, 495);
@@ -129,8 +120,7 @@ void DictionnaireForm::DessineBarre()
     Fleche(KVR3Dernier, 3990, ">|");
 }
 
-void DictionnaireForm::BrancheEvenements()
-{
+void DictionnaireForm::RelieEvenements() {
     LanceRechercheDico.Click = [this] { LanceRechercheDico_Click(); };
     AjoutMot.Click = [this] { AjoutMot_Click(); };
     DelMot.Click = [this] { DelMot_Click(); };
@@ -145,8 +135,7 @@ void DictionnaireForm::BrancheEvenements()
     KVR3Dernier.Click = [this] { Deplace(Deplacement::Dernier); };
 }
 
-void DictionnaireForm::Form_Load()
-{
+void DictionnaireForm::Form_Load() {
     CentreFeuille(*this);
     DatabaseName = "kvr.mdb";
     const std::string& CrLf = INIT.CrLf;
@@ -161,8 +150,7 @@ void DictionnaireForm::Form_Load()
 }
 
 // A base that cannot open leaves the window usable and empty; the player is told why.
-void DictionnaireForm::OuvreBase()
-{
+void DictionnaireForm::OuvreBase() {
     curseur_ = std::make_unique<dico::CurseurMots>(ApiBaseMots());
     curseur_->SurAttente([this](bool attente) { Patiente(attente); });
     ouverture_ = curseur_->Ouvre(DatabaseName);
@@ -171,8 +159,7 @@ void DictionnaireForm::OuvreBase()
 }
 
 // A base that was only busy when the window loaded is opened again by the next operation.
-bool DictionnaireForm::Disponible()
-{
+bool DictionnaireForm::Disponible() {
     if (ouverture_.issue == dico::Issue::Occupee) {
         ouverture_ = curseur_->Ouvre(DatabaseName);
         AfficheCourant();
@@ -181,28 +168,20 @@ bool DictionnaireForm::Disponible()
 }
 
 // The program is frozen while another connection holds the base: the hourglass says so at once.
-void DictionnaireForm::Patiente(bool attente)
-{
+void DictionnaireForm::Patiente(bool attente) {
     rt::Form& vue = VueDuJoueur::Courante() ? *VueDuJoueur::Courante() : *this;
     if (attente) pointeurAvant_ = vue.Model().pointer;
     vue.SetPointer(attente ? rt::MousePointer::Hourglass : pointeurAvant_);
     vue.Refresh();
 }
 
-void DictionnaireForm::AfficheCourant()
-{
-    AffMot.SetCaption(curseur_->Courant().value_or(""));
-}
+void DictionnaireForm::AfficheCourant() { AffMot.SetCaption(curseur_->Courant().value_or("")); }
 
-void DictionnaireForm::AffMot_Change()
-{
-    NbLettres.SetCaption(Nombre(NbCaracteres(AffMot.Caption())) + " LETTRES");
-}
+void DictionnaireForm::AffMot_Change() { NbLettres.SetCaption(Nombre(NbCaracteres(AffMot.Caption())) + " LETTRES"); }
 
 // When the base never opened, the reason worth telling is why it did not. Only a real failure takes the stop
 // sign: a read-only, busy or changed base is no fault of the program's.
-bool DictionnaireForm::Reussit(const dico::CompteRendu& rendu)
-{
+bool DictionnaireForm::Reussit(const dico::CompteRendu& rendu) {
     if (rendu.Reussi()) return true;
     const dico::CompteRendu& cause = BaseOuverte() ? rendu : ouverture_;
     const bool panne = cause.issue == dico::Issue::Echec;
@@ -211,21 +190,16 @@ bool DictionnaireForm::Reussit(const dico::CompteRendu& rendu)
 }
 
 // Why the base cannot be changed, when it cannot: not open, or read-only.
-dico::CompteRendu DictionnaireForm::EtatEcriture(Operation operation)
-{
+dico::CompteRendu DictionnaireForm::EtatEcriture(Operation operation) {
     if (!Disponible()) return ouverture_;
     const auto issue = curseur_->LectureSeule() ? dico::Issue::LectureSeule : dico::Issue::Fait;
     return {issue, operation, DatabaseName, ""};
 }
 
 // Said before the player is asked anything, so he never confirms a change that cannot be made.
-bool DictionnaireForm::PeutEcrire(Operation operation)
-{
-    return Reussit(EtatEcriture(operation));
-}
+bool DictionnaireForm::PeutEcrire(Operation operation) { return Reussit(EtatEcriture(operation)); }
 
-DictionnaireForm::Recherche DictionnaireForm::Cherche(const std::string& Mot)
-{
+DictionnaireForm::Recherche DictionnaireForm::Cherche(const std::string& Mot) {
     Disponible();
     const dico::CompteRendu rendu = curseur_->TrouvePremier(Mot);
     if (!Reussit(rendu)) return Recherche::Impossible;
@@ -235,8 +209,7 @@ DictionnaireForm::Recherche DictionnaireForm::Cherche(const std::string& Mot)
 }
 
 // The label takes the word first: the new record's word is the label's caption.
-dico::CompteRendu DictionnaireForm::Ajoute(const std::string& W)
-{
+dico::CompteRendu DictionnaireForm::Ajoute(const std::string& W) {
     dico::CompteRendu rendu = EtatEcriture(Operation::Ajout);
     if (!rendu.Reussi()) return rendu;
     rendu = curseur_->Deplace(Deplacement::Dernier);
@@ -249,15 +222,13 @@ dico::CompteRendu DictionnaireForm::Ajoute(const std::string& W)
     return rendu;
 }
 
-void DictionnaireForm::Deplace(Deplacement vers)
-{
+void DictionnaireForm::Deplace(Deplacement vers) {
     Disponible();
     Reussit(curseur_->Deplace(vers));
     AfficheCourant();
 }
 
-void DictionnaireForm::LanceRechercheDico_Click()
-{
+void DictionnaireForm::LanceRechercheDico_Click() {
     if (MotSaisie.Text().empty()) return;
     Icone(1).SetVisible(true);
     Icone(1).Refresh();
@@ -266,21 +237,19 @@ void DictionnaireForm::LanceRechercheDico_Click()
     Icone(1).SetVisible(false);
     if (resultat == Recherche::Absent) NonTrouve(MotSaisie.Text());
     if (resultat != Recherche::Trouve) return;
-    JoueSon(37);
+    JoueSon(son::Message);
     Icone(11).SetVisible(true);
 }
 
 // The arrow sign steps aside for the red hand while the player reads the box.
-void DictionnaireForm::NonTrouve(const std::string& W)
-{
+void DictionnaireForm::NonTrouve(const std::string& W) {
     Icone(11).SetVisible(false);
-    JoueSon(41);
+    JoueSon(son::MotInconnu);
     rt::MsgBox("Non trouvé", rt::Buttons::Ok, rt::Icon::Exclamation, W);
     Icone(11).SetVisible(true);
 }
 
-void DictionnaireForm::AjoutMot_Click()
-{
+void DictionnaireForm::AjoutMot_Click() {
     if (MotSaisie.Text().empty()) return;
     const std::string W = Majuscules(MotSaisie.Text());
     const Recherche resultat = Cherche(W);
@@ -290,12 +259,11 @@ void DictionnaireForm::AjoutMot_Click()
     const std::string question = "Etes-vous sûr de vouloir ajouter le mot " + W + " ?";
     if (rt::MsgBox(question, rt::Buttons::YesNo, rt::Icon::Question, W) != rt::Answer::Yes) return;
     MotSaisie.SetText(W);
-    if (Reussit(Ajoute(W))) JoueSon(44);
+    if (Reussit(Ajoute(W))) JoueSon(son::Ajout);
 }
 
 // The word deleted is the one shown, whatever the text box holds.
-void DictionnaireForm::DelMot_Click()
-{
+void DictionnaireForm::DelMot_Click() {
     if (!PeutEcrire(Operation::Suppression)) return;
     const std::string montre = Majuscules(AffMot.Caption());
     const std::string titre = montre.empty() ? Caption() : montre;
@@ -304,25 +272,13 @@ void DictionnaireForm::DelMot_Click()
     const bool unMotMontre = curseur_->Courant().has_value();
     const bool efface = Reussit(curseur_->Supprime());
     AfficheCourant();
-    if (efface && unMotMontre) JoueSon(34);
+    if (efface && unMotMontre) JoueSon(son::Effacement);
 }
 
-void DictionnaireForm::AjoutDico_Click()
-{
-    AjoutMot_Click();
-}
+void DictionnaireForm::AjoutDico_Click() { AjoutMot_Click(); }
 
-void DictionnaireForm::DeleteMot_Click()
-{
-    DelMot_Click();
-}
+void DictionnaireForm::DeleteMot_Click() { DelMot_Click(); }
 
-void DictionnaireForm::AideDico_Click()
-{
-    Chelp().Show(rt::Runtime::Current().helpFile, "", ContexteAide);
-}
+void DictionnaireForm::AideDico_Click() { Chelp().Show(rt::Runtime::Current().helpFile, "", ContexteAide); }
 
-void DictionnaireForm::Quit_Click()
-{
-    rt::Unload(*this);
-}
+void DictionnaireForm::Quit_Click() { rt::Unload(*this); }

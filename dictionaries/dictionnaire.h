@@ -80,7 +80,7 @@ private:
     void DessineEntete();
     void DessineBas();
     void DessineBarre();
-    void BrancheEvenements();
+    void RelieEvenements();
     void OuvreBase();
     bool Disponible();
     void Patiente(bool attente);

@@ -16,8 +16,7 @@ namespace dico {
 namespace {
 
 // The lists are Windows-1252: besides a-z, the accented small letters and š, œ, ž, ÿ have capitals.
-constexpr std::array<unsigned char, 256> TableMajuscules()
-{
+constexpr std::array<unsigned char, 256> TableMajuscules() {
     std::array<unsigned char, 256> table{};
     for (int c = 0; c < 256; ++c) {
         const bool minuscule = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
@@ -31,14 +30,10 @@ constexpr std::array<unsigned char, 256> TableMajuscules()
 }
 constexpr auto Majuscules = TableMajuscules();
 
-char MajusculeCp1252(char octet)
-{
-    return static_cast<char>(Majuscules[static_cast<unsigned char>(octet)]);
-}
+char MajusculeCp1252(char octet) { return static_cast<char>(Majuscules[static_cast<unsigned char>(octet)]); }
 
 // False once the list is full: the line is then the first one left in the file.
-bool AjouteEntree(ListeLue& liste, std::string_view ligne, std::size_t capacite)
-{
+bool AjouteEntree(ListeLue& liste, std::string_view ligne, std::size_t capacite) {
     if (liste.entrees.size() == capacite) {
         liste.tronquee = true;
         return false;
@@ -50,8 +45,7 @@ bool AjouteEntree(ListeLue& liste, std::string_view ligne, std::size_t capacite)
 }
 
 // CR LF, a lone CR and a lone LF each end a line; a final line end opens no empty line.
-void DecoupeLignes(std::string_view octets, std::size_t capacite, ListeLue& liste)
-{
+void DecoupeLignes(std::string_view octets, std::size_t capacite, ListeLue& liste) {
     std::size_t debut = 0;
     for (std::size_t i = 0; i < octets.size(); ++i) {
         const char c = octets[i];
@@ -64,8 +58,7 @@ void DecoupeLignes(std::string_view octets, std::size_t capacite, ListeLue& list
 }
 
 // The whole file in one read; only regular files count as lists.
-EtatLecture LitOctets(const std::filesystem::path& chemin, std::string& octets)
-{
+EtatLecture LitOctets(const std::filesystem::path& chemin, std::string& octets) {
     const Fichier f = OuvreFichierOrdinaire(chemin, Acces::Lecture);
     if (!f) return errno == ENOENT ? EtatLecture::FichierAbsent : EtatLecture::Illisible;
     struct stat infos {};
@@ -77,15 +70,13 @@ EtatLecture LitOctets(const std::filesystem::path& chemin, std::string& octets)
     return EtatLecture::Illisible;
 }
 
-off_t Taille(std::FILE* f)
-{
+off_t Taille(std::FILE* f) {
     struct stat infos {};
     return fstat(fileno(f), &infos) == 0 ? infos.st_size : 0;
 }
 
 // Bytes to append: a line end first when the last line has none, then the word and CR LF.
-std::string OctetsAjout(std::FILE* f, off_t taille, std::string_view mot)
-{
+std::string OctetsAjout(std::FILE* f, off_t taille, std::string_view mot) {
     char dernier = '\n';
     if (taille > 0 && pread(fileno(f), &dernier, 1, taille - 1) != 1) dernier = '\n';
     std::string octets = (dernier == '\n' || dernier == '\r') ? "" : "\r\n";
@@ -93,20 +84,15 @@ std::string OctetsAjout(std::FILE* f, off_t taille, std::string_view mot)
 }
 
 // A half-written word would become a junk line glued to the next append: take it back.
-void RetireAjoutPartiel(std::FILE* f, off_t taille)
-{
+void RetireAjoutPartiel(std::FILE* f, off_t taille) {
     [[maybe_unused]] const int ignore = ftruncate(fileno(f), taille);
 }
 
 }  // namespace
 
-std::string NomFichierListe(int longueur)
-{
-    return std::string("dico") + static_cast<char>('0' + longueur) + ".TXT";
-}
+std::string NomFichierListe(int longueur) { return std::string("dico") + static_cast<char>('0' + longueur) + ".TXT"; }
 
-ListeLue LitListe(const std::filesystem::path& chemin, std::size_t capacite)
-{
+ListeLue LitListe(const std::filesystem::path& chemin, std::size_t capacite) {
     ListeLue liste;
     std::string octets;
     liste.etat = LitOctets(chemin, octets);
@@ -116,8 +102,7 @@ ListeLue LitListe(const std::filesystem::path& chemin, std::size_t capacite)
     return liste;
 }
 
-EtatAjout AjouteMot(const std::filesystem::path& chemin, std::string_view mot)
-{
+EtatAjout AjouteMot(const std::filesystem::path& chemin, std::string_view mot) {
     // Append mode writes only past the end, so earlier lines survive a crash mid-append.
     Fichier f = OuvreFichierOrdinaire(chemin, Acces::Ajout);
     if (!f) return EtatAjout::OuvertureImpossible;

@@ -11,23 +11,20 @@ namespace dico {
 
 namespace {
 
-bool Ordinaire(int fd)
-{
+bool Ordinaire(int fd) {
     struct stat infos {};
     return fstat(fd, &infos) == 0 && S_ISREG(infos.st_mode);
 }
 
 }  // namespace
 
-bool AutreQuUnFichier(const std::filesystem::path& chemin)
-{
+bool AutreQuUnFichier(const std::filesystem::path& chemin) {
     std::error_code erreur;
     const auto etat = std::filesystem::status(chemin, erreur);
     return std::filesystem::exists(etat) && !std::filesystem::is_regular_file(etat);
 }
 
-Fichier OuvreFichierOrdinaire(const std::filesystem::path& chemin, Acces acces)
-{
+Fichier OuvreFichierOrdinaire(const std::filesystem::path& chemin, Acces acces) {
     // Looking first spares a device the open itself; some act on being opened.
     if (AutreQuUnFichier(chemin)) {
         errno = EINVAL;

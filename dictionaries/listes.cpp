@@ -11,8 +11,7 @@ namespace {
 
 // Without its word lists the computer cannot play: stop cleanly and say which file is at fault.
 [[noreturn]] void ArretListe(const std::string& nom, dico::EtatLecture etat) {
-    const std::string cause = etat == dico::EtatLecture::FichierAbsent ? " est introuvable."
-                                                                      : " ne peut pas être lu.";
+    const std::string cause = etat == dico::EtatLecture::FichierAbsent ? " est introuvable." : " ne peut pas être lu.";
     rt::MsgBox("Le fichier " + nom + cause + INIT.CrLf + "Veuillez procéder à une ré-installation du programme." +
                    INIT.CrLf + "Le programme est arrêté.",
                rt::Buttons::Ok, rt::Icon::Stop, nom);
@@ -34,7 +33,8 @@ void ChargeDico(int L) {
     const dico::ListeLue liste = dico::LitListe(nom, TableDico::Capacite - deja);
     if (liste.etat != dico::EtatLecture::Ok) ArretListe(nom, liste.etat);
     for (std::size_t i = 0; i < liste.entrees.size(); ++i)
-        std::copy_n(liste.entrees[i].begin(), dico::LargeurEntree, INIT.Dico(L, deja + 1 + static_cast<int>(i)).begin());
+        std::copy_n(liste.entrees[i].begin(), dico::LargeurEntree,
+                    INIT.Dico(L, deja + 1 + static_cast<int>(i)).begin());
     INIT.NbMots(L) = static_cast<std::int16_t>(deja + liste.entrees.size());
     INIT.TotalMots += static_cast<std::int32_t>(liste.entrees.size());
     if (liste.tronquee) INIT.ListesTronquees.push_back(nom);

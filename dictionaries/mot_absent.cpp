@@ -1,22 +1,11 @@
 // The game's lookup in the spelling checker and its add, through the word-database window's cursor.
+#include "dictionaries/mot_absent.h"
+
 #include "dictionaries/dictionnaire.h"
-#include "game/jeu.h"
-#include "game/jeu1.h"
 
-namespace {
-
-// The player looks at the game window while it judges his word: a wait for the base shows there.
-rt::Form* FenetreDuJeu()
-{
-    return JEU.Loaded() ? &*JEU : nullptr;
-}
-
-}  // namespace
-
-bool MotAbsent(const std::string& Mot)
-{
+bool MotAbsent(const std::string& Mot, rt::Form* vue) {
     if (Mot.empty()) return true;
-    const VueDuJoueur vue(FenetreDuJeu());
+    const VueDuJoueur regard(vue);
     const bool dejaCreee = Dictionnaire.Loaded();
     DictionnaireForm& fenetre = *Dictionnaire;
     // Its loading has just told the player that the base could not open: once is enough.
@@ -24,8 +13,7 @@ bool MotAbsent(const std::string& Mot)
     return fenetre.Cherche(Mot) != DictionnaireForm::Recherche::Trouve;
 }
 
-dico::CompteRendu AjouteMotBase(const std::string& W)
-{
-    const VueDuJoueur vue(FenetreDuJeu());
+dico::CompteRendu AjouteMotBase(const std::string& W, rt::Form* vue) {
+    const VueDuJoueur regard(vue);
     return Dictionnaire->Ajoute(W);
 }

@@ -116,16 +116,14 @@ void JeuForm::Generic_Timer() {
         INIT.PasAnime = 1;
         INIT.VagueAnime = true;
     }
-    if (INIT.VagueAnime)
-        VagueEtape();
-    else
-        GlisseEtape(TitreAnime);
+    if (INIT.VagueAnime) VagueEtape();
+    else GlisseEtape(TitreAnime);
 }
 
 // Compares the picture itself, not its pixels: any other picture gives the dark bulb first.
 void JeuForm::Flasheur_Timer() {
-    const std::string& eteinte = Icones->Icone(6).Picture();
-    IMA.SetPicture(IMA.Picture() == eteinte ? Icones->Icone(7).Picture() : eteinte);
+    const bool eteinte = IMA.Picture() == ImageIcone(icone::AmpouleEteinte);
+    AfficheIcone(IMA, eteinte ? icone::AmpouleAllumee : icone::AmpouleEteinte);
     rt::DoEvents();
 }
 

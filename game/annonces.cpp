@@ -6,9 +6,9 @@
 #include "game/mieux.h"
 #include "game/sablier.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Jaune;
 using couleur::Orange;
@@ -28,12 +28,10 @@ void JeuForm::SaisieNombre() {
     INIT.Reponse.clear();
     INIT.NbChoisies = 0;
     AfficheStatut(Jaune, INIT.OrdiAnnonce ? "Avez-vous mieux que " + Nombre(INIT.MaxOrdi) + " lettres ?"
-                                                : "Combien avez-vous de lettres ?");
+                                          : "Combien avez-vous de lettres ?");
     INIT.MaxJoueur = -1;
-    if (INIT.OrdiAnnonce)
-        MIEUX->ShowModal();
-    else
-        COMBIEN->ShowModal();
+    if (INIT.OrdiAnnonce) MIEUX->ShowModal();
+    else COMBIEN->ShowModal();
 }
 
 void JeuForm::Compteur_Timer() {
@@ -54,7 +52,7 @@ void TropTard() {
     CacheSiAffiche(MIEUX);
     SablierCache();
     JEU->AfficheStatut(Orange, "TROP TARD ! Je joue à votre place !");
-    JoueSon(33);
+    JoueSon(son::Annonce);
     Attente(2);
     JoueAPlace();
     RazAnime();

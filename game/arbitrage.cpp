@@ -4,15 +4,16 @@
 
 #include "dictionaries/fichier_liste.h"
 #include "dictionaries/listes.h"
+#include "dictionaries/mot_absent.h"
 #include "game/icones.h"
 #include "game/jeu.h"
 #include "game/jeu1.h"
 #include "platform/runtime/runtime.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/msg1.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Orange;
 
@@ -34,18 +35,18 @@ void SignaleBaseSansLeMot(const std::string& Mot, const dico::CompteRendu& base,
 }
 
 void Accepte(const std::string& Mot, bool dansListe) {
-    JoueSon(32);
-    const dico::CompteRendu base = AjouteMotBase(Mot);
+    JoueSon(son::Distribution);
+    const dico::CompteRendu base = AjouteMotBase(Mot, &*JEU);
     const bool ajouteALaListe = !dansListe && AjouteMotDico(Mot);
     if (!base.Reussi()) SignaleBaseSansLeMot(Mot, base, ajouteALaListe);
 }
 
 // The points go back and the computer plays the round in the player's place.
 void Refuse(const std::string& Mot) {
-    JoueSon(36);
+    JoueSon(son::Refus);
     AffMessage("Désolé, ce mot est donc refusé!", 16, Mot);
     INIT.ScoreJoueur -= INIT.MaxJoueur;
-    JEU->figure(0).SetPicture(Icones->Icone(4).Picture());
+    AfficheIcone(JEU->figure(0), icone::VisageSevere);
     JEU->Score(2).SetCaption(Nombre(INIT.ScoreJoueur));
     INIT.MaxJoueur = 0;
     JEU->AfficheStatut(Orange, "ALORS, c'est moi qui joue !");
@@ -58,16 +59,16 @@ void Refuse(const std::string& Mot) {
 // The database decides; the word list of the word's length only follows it.
 void JeuForm::LitigeMot(std::string Mot) {
     std::transform(Mot.begin(), Mot.end(), Mot.begin(), [](unsigned char c) { return std::toupper(c); });
-    const bool absent = MotAbsent(Mot);
+    // The player looks at the game window while it judges his word: a wait for the base shows there.
+    const bool absent = MotAbsent(Mot, this);
     const bool dansListe = MotDansDico(Mot);
     if (!absent) {
         if (!dansListe) AjouteMotDico(Mot);
         return;
     }
-    JoueSon(41);
+    JoueSon(son::MotInconnu);
     Attente(1.6);
     if (rt::MsgBox(Question(Mot), rt::Buttons::YesNo, rt::Icon::Question, "ARBITRAGE") == rt::Answer::Yes)
         Accepte(Mot, dansListe);
-    else
-        Refuse(Mot);
+    else Refuse(Mot);
 }

@@ -32,12 +32,12 @@ void JeuForm::DBPush1_Click() {
     BLOC.SetText(BLOC.Text() + INIT.CrLf);
     BLOC.SetSelStart(static_cast<int>(BLOC.Text().size()));
     BLOC.SetFocus();
-    JoueSon(34);
+    JoueSon(son::Effacement);
 }
 
 void JeuForm::DBPush2_Click() {
     InitBloc();
     BLOC.SetText("");
     BLOC.SetFocus();
-    JoueSon(34);
+    JoueSon(son::Effacement);
 }

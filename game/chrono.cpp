@@ -21,10 +21,10 @@ void TempsEcoule(JeuForm& jeu) {
     jeu.BLOC.SetEnabled(false);
     jeu.DBPush1.SetEnabled(false);
     jeu.DBPush2.SetEnabled(false);
-    JoueSon(35);
+    JoueSon(son::TempsEcoule);
     Attente(0.5);
-    for (int cote : {0, 1}) jeu.figure(cote).SetPicture(Icones->Icone(2).Picture());
-    jeu.IMA.SetPicture(Icones->Icone(9).Picture());
+    for (int cote : {0, 1}) AfficheIcone(jeu.figure(cote), icone::VisageSouriant);
+    AfficheIcone(jeu.IMA, icone::Cloche);
     jeu.SaisieNombre();
     RazAnime();
 }
@@ -54,4 +54,4 @@ void JeuForm::Minuteur_Timer() {
     }
 }
 
-void JeuForm::AffSec_Change() { JoueSon(38); }
+void JeuForm::AffSec_Change() { JoueSon(son::Declic); }

@@ -1,39 +1,18 @@
 // The "how many letters?" dialog: its design, its opening and its count buttons.
 #include "game/combien.h"
 
+#include "game/dialogues_annonce.h"
 #include "game/jeu.h"
 #include "game/jeu1.h"
 #include "game/sablier.h"
 #include "platform/runtime/design.h"
 #include "services/attente.h"
-#include "services/init.h"
 #include "services/couleurs.h"
+#include "services/init.h"
 
 using couleur::Jaune;
 using couleur::Gris;
 using couleur::Blanc;
-
-rt::Font PoliceDialogue() { return rt::MakeFont("MS Sans Serif", 8.25f, true); }
-
-void FenetreDialogue(rt::FormProps& f, const char* titre, rt::Twips largeur, rt::Twips hauteur, int contexte) {
-    f.caption = titre;
-    f.clientWidth = largeur;
-    f.clientHeight = hauteur;
-    f.border = rt::FormBorder::None;
-    f.controlBox = false;
-    f.backColor = couleur::GrisFonce;
-    f.helpContext = contexte;
-}
-
-void TraitCadre(rt::Line& l, rt::Twips x1, rt::Twips y1, rt::Twips x2, rt::Twips y2, rt::Colour couleur, int epaisseur) {
-    rt::Props& p = l.Design();
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.borderColor = couleur;
-    p.borderWidth = epaisseur;
-}
 
 CombienForm::CombienForm() : rt::Form("COMBIEN", PoliceDialogue()) {
     FenetreDialogue(Design(), "COMBIEN DE LETTRES ?", 6405, 2250, 250);
@@ -49,10 +28,10 @@ CombienForm::CombienForm() : rt::Form("COMBIEN", PoliceDialogue()) {
         rt::Place(ReponseNombre(i), gauches[i - 2], 1185, 495, 375);
         ReponseNombre(i).Design().caption = std::to_string(i);
     }
-    TraitCadre(Ligne1, 15, 0, 0, 2205, Gris, 2);
-    TraitCadre(Ligne2, 6585, 20, -15, 20, Gris, 2);
-    TraitCadre(Ligne3, 6630, 2220, 30, 2220, Blanc, 2);
-    TraitCadre(Ligne4, 6390, 0, 6390, 2205, Blanc, 2);
+    rt::LineLook(Ligne1, 15, 0, 0, 2205, Gris, 2);
+    rt::LineLook(Ligne2, 6585, 20, -15, 20, Gris, 2);
+    rt::LineLook(Ligne3, 6630, 2220, 30, 2220, Blanc, 2);
+    rt::LineLook(Ligne4, 6390, 0, 6390, 2205, Blanc, 2);
 
     ReponseNombre.OnClick([this](int i) { ReponseNombre_Click(i); });
 }

@@ -21,10 +21,3 @@ public:
 };
 
 inline rt::FormRef<CombienForm> COMBIEN;
-
-// The bold font of both claim dialogs, which their buttons take.
-rt::Font PoliceDialogue();
-// The window both claim dialogs share: no border, no title bar, dark grey.
-void FenetreDialogue(rt::FormProps& f, const char* titre, rt::Twips largeur, rt::Twips hauteur, int contexte);
-// One line of the sunken frame that both claim dialogs draw along their edges.
-void TraitCadre(rt::Line& l, rt::Twips x1, rt::Twips y1, rt::Twips x2, rt::Twips y2, rt::Colour couleur, int epaisseur);

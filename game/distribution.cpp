@@ -3,9 +3,9 @@
 #include "game/icones.h"
 #include "game/jeu.h"
 #include "game/jeu1.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Orange;
 
@@ -31,7 +31,7 @@ void VidePlateau(JeuForm& jeu) {
     INIT.Tirage.clear();
     jeu.Début.SetEnabled(false);
     jeu.Horloge.SetEnabled(false);
-    for (int i : {0, 1}) jeu.figure(i).SetPicture(Icones->Icone(2).Picture());
+    for (int i : {0, 1}) AfficheIcone(jeu.figure(i), icone::VisageSouriant);
     INIT.Tirage = std::string(9, ' ');
     AffTirage();
     INIT.Tirage.clear();
@@ -42,7 +42,7 @@ void OuvreTirage(JeuForm& jeu) {
     jeu.Consonne.SetEnabled(true);
     jeu.Voyelle.SetEnabled(true);
     jeu.MESSAGE.SetForeColor(Orange);
-    jeu.IMA.SetPicture(Icones->Icone(13).Picture());
+    AfficheIcone(jeu.IMA, icone::Touches);
     jeu.MESSAGE.SetCaption("Appuyer : [CONSONNE]  ou  [VOYELLE]");
     jeu.MESSAGE.Refresh();
     jeu.ChronoTirage.SetEnabled(true);
@@ -54,7 +54,7 @@ void OuvreTirage(JeuForm& jeu) {
 void JeuForm::Début_Click() { Distribue(); }
 
 void JeuForm::Distribue() {
-    JoueSon(32);
+    JoueSon(son::Distribution);
     if (INIT.Tour == 1) NouvellePartie(*this);
     // The caption may be blank in the middle of a blink: it stays shown for the whole round.
     Début.SetCaption("Distribution");

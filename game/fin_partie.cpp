@@ -21,7 +21,7 @@ std::string Verdict() {
 void FinPartie() {
     JEU->MESSAGE.SetCaption("*** FIN DE LA PARTIE ***");
     JEU->MESSAGE.Refresh();
-    JoueSon(42);
+    JoueSon(son::FinPartie);
     AffMessage(Verdict(), 48, "FIN ?");
     if (rt::MsgBox(" VOULEZ-VOUS REFAIRE UNE NOUVELLE PARTIE ?", rt::Buttons::YesNo, rt::Icon::Question) ==
         rt::Answer::No)
@@ -34,7 +34,8 @@ void FinPartie() {
 
 // Returning at all means No: the closing handler keeps the window and the game as they were.
 void JeuForm::QuitteJeu() {
-    if (rt::MsgBox("Voulez quitter PAR-OLIX ZEPHANE?", rt::Buttons::YesNo, rt::Icon::Question, "FIN") != rt::Answer::Yes)
+    if (rt::MsgBox("Voulez quitter PAR-OLIX ZEPHANE?", rt::Buttons::YesNo, rt::Icon::Question, "FIN") !=
+        rt::Answer::Yes)
         return;
     ArretSon();
     rt::End();

@@ -15,3 +15,7 @@ IconesForm::IconesForm() : rt::Form("Icones") {
         Icone(i).Design().picture = nom;
     }
 }
+
+const std::string& ImageIcone(icone::Numero n) { return Icones->Icone(n).Picture(); }
+
+void AfficheIcone(rt::Control& image, icone::Numero n) { image.SetPicture(ImageIcone(n)); }

@@ -6,9 +6,10 @@
 #include "game/jeu1.h"
 #include "game/sablier.h"
 #include "platform/runtime/design.h"
-#include "platform/runtime/runtime.h"
+#include "services/aide.h"
 #include "services/attente.h"
 #include "services/couleurs.h"
+#include "services/init.h"
 
 using rt::Alignment;
 using rt::MakeFont;
@@ -22,8 +23,7 @@ using couleur::BleuPale;
 
 namespace {
 
-void TitreLabel(rt::Control& c, float left, float top, float width, float height, const char* texte,
-                Alignment align) {
+void TitreLabel(rt::Control& c, float left, float top, float width, float height, const char* texte, Alignment align) {
     rt::Place(c, left, top, width, height);
     rt::LabelLook(c, Rouge, MakeFont("MS Sans Serif", 8.25f), align);
     c.Design().caption = texte;
@@ -147,19 +147,14 @@ void JeuForm::DessineHorloge() {
     Horloge.Design().picture = "horloge";
     Horloge.Design().backColor = 0xC0C0C0;
     Horloge.Design().pointer = MousePointer::UpArrow;
-    for (auto [label, left, width, texte] : {std::tuple{&AffSec, 165.0f, 120.0f, "0'"},
-                                             std::tuple{&AffMax, 1635.0f, 210.0f, "30'"}}) {
+    for (auto [label, left, width, texte] :
+         {std::tuple{&AffSec, 165.0f, 120.0f, "0'"}, std::tuple{&AffMax, 1635.0f, 210.0f, "30'"}}) {
         rt::Place(*label, left, 120, width, 210);
         rt::LabelLook(*label, BleuPale, MakeFont("Arial", 8.25f), Alignment::Center);
         label->Design().caption = texte;
         label->Design().autoSize = true;
     }
-    Aiguille.Design().x1 = 960;
-    Aiguille.Design().y1 = 1340;
-    Aiguille.Design().x2 = 960;
-    Aiguille.Design().y2 = 840;
-    Aiguille.Design().borderColor = Rouge;
-    Aiguille.Design().borderWidth = 2;
+    rt::LineLook(Aiguille, 960, 1340, 960, 840, Rouge, 2);
 }
 
 void JeuForm::DessineBloc() {
@@ -177,8 +172,8 @@ void JeuForm::DessineBloc() {
     BLOC.Design().multiLine = true;
     BLOC.Design().pointer = MousePointer::IBeam;
     BLOC.Design().enabled = false;
-    for (auto [bouton, left, image] : {std::tuple{&DBPush1, 7470.0f, "bloc_retour"},
-                                        std::tuple{&DBPush2, 8145.0f, "bloc_crayon"}}) {
+    for (auto [bouton, left, image] :
+         {std::tuple{&DBPush1, 7470.0f, "bloc_retour"}, std::tuple{&DBPush2, 8145.0f, "bloc_crayon"}}) {
         rt::Place(*bouton, left, 5880, 600, 465);
         bouton->Design().picture = image;
         bouton->Design().backColor = Blanc;
@@ -247,8 +242,7 @@ void JeuForm::AfficheStatut(rt::Colour couleur, const std::string& texte) {
 // ---- Window events ---------------------------------------------------------
 
 void JeuForm::Form_Load() {
-    rt::Runtime& runtime = rt::Runtime::Current();
-    runtime.helpFile = runtime.programFolder + "/aide.chm";
+    DefinitFichierAide();
     CentreFeuille(*this);
     SablierCache();
     RazAnime();
@@ -260,4 +254,8 @@ void JeuForm::Form_Activate() { LETTRES.Refresh(); }
 void JeuForm::Form_Unload(bool& cancel) {
     QuitteJeu();
     cancel = true;
+}
+
+void NommeFenetreJeu() {
+    INIT.FenetreJeu = []() -> rt::Form& { return *JEU; };
 }

@@ -113,7 +113,8 @@ public:
     void LETTRES_MouseMove();
     void Felicite();
     void LitigeMot(std::string Mot);
-    // After a scored word: the next round number, the end of a game after the tenth, the invitation to deal (ordi_joue.cpp).
+    // After a scored word: the next round number, the end of a game after the tenth, the invitation to deal
+    // (ordi_joue.cpp).
     void FinDeManche();
 
     // Quitting (fin_partie.cpp).
@@ -156,3 +157,6 @@ private:
 };
 
 inline rt::FormRef<JeuForm> JEU;
+
+// Names the game window to the services, which place the claim dialogs and the message window over it.
+void NommeFenetreJeu();

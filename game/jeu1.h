@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "dictionaries/curseur_mots.h"
-
 // Computer's turn and round end (ordi_joue.cpp).
 void OrdiJoue();
 void AffReponse();
@@ -24,8 +22,3 @@ void RazAnime();
 
 // The level in the game window's title (jeu1.cpp).
 void AffNiveau();
-
-// Whether the spelling checker lacks the word (mot_absent.cpp in dictionaries/).
-bool MotAbsent(const std::string& Mot);
-// Adds the word to the spelling checker; the report says why it could not, untold yet.
-dico::CompteRendu AjouteMotBase(const std::string& W);

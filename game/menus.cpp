@@ -46,7 +46,7 @@ bool AdresseWeb(std::string_view adresse) {
 }  // namespace
 
 void JeuForm::Niv_Click(int Index) {
-    JoueSon(38);
+    JoueSon(son::Declic);
     INIT.Niveau = static_cast<std::int16_t>(Index);
     AffNiveau();
     for (int i : Niv.Indices()) Niv(i).SetChecked(false);
@@ -54,7 +54,7 @@ void JeuForm::Niv_Click(int Index) {
 }
 
 void JeuForm::Chrono_Click() {
-    JoueSon(38);
+    JoueSon(son::Declic);
     RéglageChrono->ShowModal();
 }
 
@@ -71,13 +71,13 @@ void JeuForm::TABLEAUX_Click() {
 void JeuForm::InfoDico_Click() { Dictionnaire->ShowModal(); }
 
 void JeuForm::ConnexionSite_Click() {
-    JoueSon(38);
+    JoueSon(son::Declic);
     const std::string_view adresse = SansBlancs(INIT.AdresseSite);
     if (AdresseWeb(adresse)) rt::Runtime::Current().Screen().OpenUrl(std::string(adresse));
 }
 
 void JeuForm::REGLES_Click() {
-    JoueSon(38);
+    JoueSon(son::Declic);
     Chelp aide;
     aide.ShowIndex(rt::Runtime::Current().helpFile, "");
 }

@@ -2,13 +2,14 @@
 #include "game/mieux.h"
 
 #include "game/combien.h"
+#include "game/dialogues_annonce.h"
 #include "game/jeu.h"
 #include "game/jeu1.h"
 #include "game/sablier.h"
 #include "platform/runtime/design.h"
 #include "services/attente.h"
-#include "services/init.h"
 #include "services/couleurs.h"
+#include "services/init.h"
 
 using couleur::Jaune;
 using couleur::Gris;
@@ -34,10 +35,10 @@ MieuxForm::MieuxForm() : rt::Form("MIEUX", PoliceDialogue()) {
     Bouton(CdeNON, 2640, 1455, "NON");
     rt::Place(Forme1, 30, 30, 4500, 1750);
     Forme1.Design().transparent = true;
-    TraitCadre(Ligne1, 0, 15, 4560, 15, Gris, 3);
-    TraitCadre(Ligne2, 20, 1800, 20, -75, Gris, 3);
-    TraitCadre(Ligne3, 4560, 1800, 0, 1800, Blanc, 2);
-    TraitCadre(Ligne4, 4560, 0, 4560, 1800, Blanc, 2);
+    rt::LineLook(Ligne1, 0, 15, 4560, 15, Gris, 3);
+    rt::LineLook(Ligne2, 20, 1800, 20, -75, Gris, 3);
+    rt::LineLook(Ligne3, 4560, 1800, 0, 1800, Blanc, 2);
+    rt::LineLook(Ligne4, 4560, 0, 4560, 1800, Blanc, 2);
 
     CdeOUI.Click = [this] { CdeOUI_Click(); };
     CdeNON.Click = [this] { CdeNON_Click(); };

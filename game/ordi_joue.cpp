@@ -5,21 +5,19 @@
 #include "game/mieux.h"
 #include "game/sablier.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Jaune;
 
 namespace {
 
-void Icone(rt::Control& c, int n) { c.SetPicture(Icones->Icone(n).Picture()); }
-
 // The computer beats the count the player announced first: it says so before it shows its word.
 void AnnonceMieux() {
-    JoueSon(33);
+    JoueSon(son::Annonce);
     Attente(1);
-    Icone(JEU->IMA, 12);
+    AfficheIcone(JEU->IMA, icone::IndexLeve);
     // Only an earlier time-out can have left it loaded, hidden.
     if (MIEUX.Loaded()) rt::Unload(*MIEUX);
 }
@@ -30,7 +28,7 @@ void EpelleMotOrdi() {
     for (int k = 1; k <= INIT.MaxOrdi && k <= static_cast<int>(mot.size()); ++k) {
         Attente(1);
         const std::string c(1, mot[k - 1]);
-        JoueSon(static_cast<std::int16_t>(c[0] - 64));
+        JoueSon(son::Lettre(c[0]));
         for (int i = 1; i <= 9; ++i) {
             if (JEU->TirageLettre(i).Caption() != c) continue;
             JEU->TirageLettre(i).SetCaption(" ");
@@ -43,11 +41,11 @@ void EpelleMotOrdi() {
 void MarqueMotOrdi() {
     Attente(1);
     INIT.ScoreOrdi += INIT.MaxOrdi;
-    JoueSon(33);
+    JoueSon(son::Annonce);
     INIT.Historique += Nombre(INIT.Tour) + (INIT.Tour < 10 ? "   " : "  ") + INIT.MotOrdi + INIT.CrLf;
     JEU->Score(1).SetCaption(Nombre(INIT.ScoreOrdi));
-    Icone(JEU->figure(0), 1);
-    Icone(JEU->figure(1), 3);
+    AfficheIcone(JEU->figure(0), icone::VisageTriste);
+    AfficheIcone(JEU->figure(1), icone::VisageRieur);
     // The found words stay yellow through the pause: the design colour shows only with the next text.
     JEU->MESSAGE.SetCaption(INIT.MotsTrouves + "     .... désolé ...");
     JEU->MESSAGE.Refresh();
@@ -60,7 +58,7 @@ void MontreMotOrdi(const std::string& prefixe) {
     SablierCache();
     RafraichitLettres();
     JEU->AfficheStatut(Jaune, prefixe + Nombre(INIT.MaxOrdi) + " lettres !");
-    Icone(JEU->IMA, 8);
+    AfficheIcone(JEU->IMA, icone::Eclair);
     if (INIT.MaxOrdi == 0) {
         JEU->Début.SetEnabled(true);
         JEU->Horloge.SetEnabled(true);
@@ -74,7 +72,7 @@ void MontreMotOrdi(const std::string& prefixe) {
 void TourDuJoueur() {
     JEU->AfficheStatut(Jaune, "Choisissez les Lettres de Votre mots...");
     SablierAffiche();
-    JoueSon(31);
+    JoueSon(son::Epeler);
     Attente(0.5);
     for (int i = 1; i <= 9; ++i) JEU->TirageLettre(i).SetEnabled(true);
 }
@@ -107,7 +105,7 @@ void RafraichitLettres() {
 void JeuForm::FinDeManche() {
     ++INIT.Tour;
     AFFTour.SetCaption(Nombre(INIT.Tour));
-    Icone(IMA, 5);
+    AfficheIcone(IMA, icone::MainSurTouche);
     if (INIT.Tour > 10) FinPartie();
     MESSAGE.SetCaption(" Appuyer sur [Distribution]");
     MESSAGE.Refresh();

@@ -20,8 +20,6 @@ struct RechercheEnCours {
     RechercheEnCours& operator=(const RechercheEnCours&) = delete;
 };
 
-void Visage(JeuForm& jeu, int cote, int icone) { jeu.figure(cote).SetPicture(Icones->Icone(icone).Picture()); }
-
 void OuvreReflexion(JeuForm& jeu) {
     INIT.MotAnime = INIT.Tirage;
     jeu.InitAnime();
@@ -35,20 +33,20 @@ void OuvreReflexion(JeuForm& jeu) {
     jeu.DBPush1.SetEnabled(true);
     jeu.DBPush2.SetEnabled(true);
     jeu.BLOC.SetFocus();
-    jeu.IMA.SetPicture(Icones->Icone(10).Picture());
-    for (int cote : {0, 1}) Visage(jeu, cote, 4);
+    AfficheIcone(jeu.IMA, icone::Chronometre);
+    for (int cote : {0, 1}) AfficheIcone(jeu.figure(cote), icone::VisageSevere);
     INIT.MotOrdi.clear();
     INIT.MotsTrouves.clear();
-    JoueSon(30);
+    JoueSon(son::Recherche);
 }
 
 // The computer shows its doubt for a moment on each word it finds.
 void Trouve(JeuForm& jeu, const std::string& mot) {
-    Visage(jeu, 1, 14);
+    AfficheIcone(jeu.figure(1), icone::VisageDubitatif);
     Attente(0.2);
     if (mot.size() > 3) INIT.MotsTrouves += mot + "/ ";
     INIT.MotOrdi = mot;
-    Visage(jeu, 1, 4);
+    AfficheIcone(jeu.figure(1), icone::VisageSevere);
 }
 
 // The first buildable entry of the list, in file order; the chrono may cut the list short at any candidate.
@@ -84,6 +82,6 @@ void JeuForm::ChercheMot() {
     for (int L = 2; L <= plusLong; ++L) ChercheLongueur(*this, L);
     INIT.LettresDispo = INIT.Tirage;
     INIT.MaxOrdi = static_cast<std::int16_t>(INIT.MotOrdi.size());
-    Visage(*this, 1, 2);
+    AfficheIcone(figure(1), icone::VisageSouriant);
     Flasheur.SetEnabled(true);
 }

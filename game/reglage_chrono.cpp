@@ -7,8 +7,8 @@
 #include "game/jeu.h"
 #include "platform/runtime/design.h"
 #include "services/attente.h"
-#include "services/init.h"
 #include "services/couleurs.h"
+#include "services/init.h"
 
 using rt::MakeFont;
 
@@ -20,15 +20,6 @@ using couleur::Noir;
 namespace {
 constexpr float CentreX = 960;
 constexpr float CentreY = 1340;
-
-void Trait(rt::Control& ligne, float x1, float y1, float x2, float y2, rt::Colour couleur) {
-    rt::Props& p = ligne.Design();
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.borderColor = couleur;
-}
 
 void Bouton(rt::Control& bouton, float left, const char* texte) {
     rt::Place(bouton, left, 3480, 855, 375);
@@ -60,8 +51,7 @@ void RéglageChronoForm::DessineHorloge() {
     rt::Place(Horloge, 480, 120, 1950, 2175);
     Horloge.Design().picture = "horloge";
     Horloge.Design().backColor = 0xC0C0C0;
-    Trait(Aiguille, CentreX, CentreY, CentreX, 840, Rouge);
-    Aiguille.Design().borderWidth = 2;
+    rt::LineLook(Aiguille, CentreX, CentreY, CentreX, 840, Rouge, 2);
 }
 
 void RéglageChronoForm::DessineReglage() {
@@ -81,10 +71,10 @@ void RéglageChronoForm::DessineReglage() {
 }
 
 void RéglageChronoForm::DessineCadre() {
-    Trait(Ligne1, 0, 0, 4485, 0, Noir);
-    Trait(Ligne2, 0, 3960, 2880, 3960, Blanc);
-    Trait(Ligne3, 0, 15, 0, 3960, Noir);
-    Trait(Ligne4, 2880, 0, 2880, 3960, Blanc);
+    rt::LineLook(Ligne1, 0, 0, 4485, 0, Noir);
+    rt::LineLook(Ligne2, 0, 3960, 2880, 3960, Blanc);
+    rt::LineLook(Ligne3, 0, 15, 0, 3960, Noir);
+    rt::LineLook(Ligne4, 2880, 0, 2880, 3960, Blanc);
 }
 
 // Runs again each time the dialog comes back to the front, so it always shows the stored time.

@@ -5,10 +5,10 @@
 #include "game/sablier.h"
 #include "platform/runtime/runtime.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/msg1.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Orange;
 using couleur::Rouge;
@@ -47,13 +47,11 @@ bool PoseLettre(int Index, char c) {
 
 void JeuForm::TirageLettre_Click(int Index) {
     const char c = INIT.LettresDispo[Index - 1];
-    JoueSon(static_cast<std::int16_t>(c - 64));
+    JoueSon(son::Lettre(c));
     // Served during the sound: the time-out may have ended the turn, or another click taken this very tile.
     if (!Compteur.Enabled() || INIT.LettresDispo[Index - 1] != c) return;
-    if (c == ' ')
-        RendLettre(Index);
-    else if (PoseLettre(Index, c))
-        FinDuMot();
+    if (c == ' ') RendLettre(Index);
+    else if (PoseLettre(Index, c)) FinDuMot();
 }
 
 void JeuForm::TirageLettre_MouseMove(int Index) { TirageLettre(Index).SetForeColor(Rouge); }
@@ -65,7 +63,7 @@ void JeuForm::LETTRES_MouseMove() {
 void JeuForm::Felicite() {
     const int k = static_cast<int>(rt::Rnd().Next() * 29);
     Attente(0.5);
-    JoueSon(42);
+    JoueSon(son::FinPartie);
     AffMessage(INIT.Compliments[k], 80, "EXTRA");
     Refresh();
 }
@@ -73,13 +71,13 @@ void JeuForm::Felicite() {
 void JeuForm::FinDuMot() {
     SablierCache();
     for (int i = 1; i <= 9; ++i) TirageLettre(i).SetEnabled(false);
-    JoueSon(43);
+    JoueSon(son::MotComplet);
     Attente(1);
     INIT.ScoreJoueur += INIT.MaxJoueur;
     Score(2).SetCaption(Nombre(INIT.ScoreJoueur));
     INIT.Historique += Nombre(INIT.Tour) + std::string(INIT.Tour < 10 ? 21 : 20, ' ') + INIT.Reponse + INIT.CrLf;
-    figure(0).SetPicture(Icones->Icone(3).Picture());
-    figure(1).SetPicture(Icones->Icone(1).Picture());
+    AfficheIcone(figure(0), icone::VisageRieur);
+    AfficheIcone(figure(1), icone::VisageTriste);
     LitigeMot(INIT.Reponse);
     // Refused: the computer has already played and closed the round in the player's place.
     if (INIT.MaxJoueur == -1) {

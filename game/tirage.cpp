@@ -8,9 +8,9 @@
 #include "game/jeu1.h"
 #include "platform/runtime/runtime.h"
 #include "services/attente.h"
+#include "services/couleurs.h"
 #include "services/init.h"
 #include "services/son.h"
-#include "services/couleurs.h"
 
 using couleur::Rouge;
 
@@ -27,10 +27,9 @@ std::string Reserve(std::initializer_list<std::pair<char, int>> series) {
 }
 
 const std::string& Consonnes() {
-    static const std::string reserve =
-        Reserve({{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1},
-                 {'K', 1},  {'L', 20}, {'N', 20}, {'M', 11}, {'P', 10}, {'Q', 2},  {'R', 25},
-                 {'S', 25}, {'T', 25}, {'V', 4},  {'W', 1},  {'X', 1},  {'Z', 1}});
+    static const std::string reserve = Reserve(
+        {{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1}, {'K', 1}, {'L', 20}, {'N', 20},
+         {'M', 11}, {'P', 10}, {'Q', 2},  {'R', 25}, {'S', 25}, {'T', 25}, {'V', 4}, {'W', 1}, {'X', 1},  {'Z', 1}});
     return reserve;
 }
 
@@ -38,8 +37,6 @@ const std::string& Voyelles() {
     static const std::string reserve = Reserve({{'A', 17}, {'E', 40}, {'I', 19}, {'O', 13}, {'U', 11}, {'Y', 1}});
     return reserve;
 }
-
-void Visage(JeuForm& jeu, int cote, int icone) { jeu.figure(cote).SetPicture(Icones->Icone(icone).Picture()); }
 
 bool TirageComplet() { return INIT.Tirage.size() >= LettresParManche; }
 
@@ -49,7 +46,7 @@ void TireLettre(JeuForm& jeu, const std::string& reserve, std::int16_t& compteur
     rt::Rnd().Seed(rt::Now());
     const auto position = static_cast<std::size_t>(rt::Rnd().Next() * static_cast<double>(reserve.size()));
     const char lettre = reserve[position];
-    JoueSon(static_cast<std::int16_t>(lettre - 64));
+    JoueSon(son::Lettre(lettre));
     // A window opened during the sound lets the watchdog go on drawing behind it: the table may be full by now.
     if (TirageComplet()) return;
     ++compteur;
@@ -67,10 +64,10 @@ void LettreDuJoueur(JeuForm& jeu, void (JeuForm::*tirage)()) {
     if (jeu.MsgLong.Visible()) return;
     jeu.Consonne.SetEnabled(false);
     jeu.Voyelle.SetEnabled(false);
-    Visage(jeu, 0, 14);
+    AfficheIcone(jeu.figure(0), icone::VisageDubitatif);
     (jeu.*tirage)();
     if (!TirageComplet()) jeu.OrdiTirage();
-    Visage(jeu, 0, 2);
+    AfficheIcone(jeu.figure(0), icone::VisageSouriant);
     Attente(1);
 }
 
@@ -88,12 +85,10 @@ void JeuForm::TirageVoyelle() { TireLettre(*this, Voyelles(), INIT.NbVoyelles); 
 // The computer keeps the kinds balanced: a consonant on equal counts.
 void JeuForm::OrdiTirage() {
     Attente(0.5);
-    Visage(*this, 1, 14);
-    if (INIT.NbConsonnes <= INIT.NbVoyelles)
-        TirageConsonne();
-    else
-        TirageVoyelle();
-    Visage(*this, 1, 2);
+    AfficheIcone(figure(1), icone::VisageDubitatif);
+    if (INIT.NbConsonnes <= INIT.NbVoyelles) TirageConsonne();
+    else TirageVoyelle();
+    AfficheIcone(figure(1), icone::VisageSouriant);
     if (!TirageComplet()) {
         Voyelle.SetEnabled(true);
         Consonne.SetEnabled(true);
@@ -102,7 +97,8 @@ void JeuForm::OrdiTirage() {
 }
 
 void JeuForm::AffCompte() {
-    AfficheStatut(INIT.CouleurMessage, Nombre(INIT.NbConsonnes) + " CONSONNE(s)    /     " + Nombre(INIT.NbVoyelles) + " VOYELLE(s)");
+    AfficheStatut(INIT.CouleurMessage,
+                  Nombre(INIT.NbConsonnes) + " CONSONNE(s)    /     " + Nombre(INIT.NbVoyelles) + " VOYELLE(s)");
 }
 
 void JeuForm::Consonne_Click() { LettreDuJoueur(*this, &JeuForm::TirageConsonne); }

@@ -10,9 +10,9 @@ PACKAGES=(
   # The real-program tests: a small standard window manager, and the tools that read window properties.
   openbox x11-utils
 )
-# Only needed to regenerate the committed resources (see tools/README.md).
+# Only needed to regenerate the committed resources (see tools/README.md) and to format the sources (.clang-format).
 if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then
-  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji
+  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji clang-format
              tesseract-ocr tesseract-ocr-fra stardict-xmlittre dasher-data)
 fi
 # Only needed for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.

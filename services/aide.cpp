@@ -23,12 +23,15 @@ void Ouvre(rt::HelpRequest demande) { rt::Runtime::Current().Screen().OpenHelp(d
 
 }  // namespace
 
+void DefinitFichierAide() {
+    rt::Runtime& runtime = rt::Runtime::Current();
+    runtime.helpFile = runtime.programFolder + "/aide.chm";
+}
+
 void Chelp::Show(const std::string& NewFile, const std::string& WindowPane, std::optional<long> ContextID) {
     const std::string fichier = FichierAide(NewFile, WindowPane);
-    if (ContextID)
-        Ouvre({fichier, rt::HelpCommand::Context, static_cast<std::int32_t>(*ContextID), {}});
-    else
-        Ouvre({fichier, rt::HelpCommand::Contents, 0, {}});
+    if (ContextID) Ouvre({fichier, rt::HelpCommand::Context, static_cast<std::int32_t>(*ContextID), {}});
+    else Ouvre({fichier, rt::HelpCommand::Contents, 0, {}});
 }
 
 void Chelp::ShowIndex(const std::string& NewFile, const std::string& WindowPane) {

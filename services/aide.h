@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+// Makes the help file beside the program the application's help file, the one F1 and the help calls open.
+void DefinitFichierAide();
+
 class Chelp {
 public:
     void Show(const std::string& NewFile, const std::string& WindowPane = "",

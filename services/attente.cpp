@@ -1,8 +1,8 @@
 // Blocking wait on the monotonic clock, and the two placements, in single precision without rounding.
 #include "services/attente.h"
 
-#include "game/jeu.h"
 #include "platform/runtime/runtime.h"
+#include "services/init.h"
 
 void Attente(double Delai) {
     rt::Runtime& runtime = rt::Runtime::Current();
@@ -17,6 +17,7 @@ void CentreFeuille(rt::Form& F) {
 }
 
 void PlaceDialogue(rt::Form& F) {
-    F.SetTop(JEU->Height() / 3 + JEU->Top());
-    F.SetLeft((JEU->Width() - F.Width()) / 2 + JEU->Left());
+    const rt::Form& jeu = INIT.FenetreJeu();
+    F.SetTop(jeu.Height() / 3 + jeu.Top());
+    F.SetLeft((jeu.Width() - F.Width()) / 2 + jeu.Left());
 }

@@ -7,5 +7,5 @@
 void Attente(double Delai);
 // Centres a window on the screen.
 void CentreFeuille(rt::Form& F);
-// Centres a dialog horizontally over the game window, its top a third of the way down it.
+// Centres a dialog horizontally over the game window (INIT.FenetreJeu), its top a third of the way down it.
 void PlaceDialogue(rt::Form& F);

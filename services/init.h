@@ -3,10 +3,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/types.h"
+
+namespace rt {
+class Form;
+}
 
 // The in-memory word lists: for each length 2 to 9, entries 1 to 11100 of nine blank-padded characters.
 class TableDico {
@@ -32,6 +37,8 @@ struct EtatInit {
     std::string AdresseSite;
     std::string TitreJeu;
     std::array<std::string, 29> Compliments;
+    // The shared view, the game window, named by the start-up: the services place dialogs and messages over it.
+    std::function<rt::Form&()> FenetreJeu;
 
     // Word lists
     TableDico Dico;

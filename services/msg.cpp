@@ -14,7 +14,7 @@ using couleur::VertPale;
 namespace {
 
 const char* const ImagesIcones[] = {"msg_stop", "msg_question", "msg_exclamation",
-                                    "msg_info", "msg_poignee", "msg_enveloppe"};
+                                    "msg_info", "msg_poignee",  "msg_enveloppe"};
 
 void Rectangle(rt::Control& c, float left, float top, rt::Colour fond, rt::Colour bord) {
     rt::Place(c, left, top, 5655, top == 0 ? 1710 : 1655);
@@ -46,7 +46,8 @@ MsgForm::MsgForm() : rt::Form("MSG", rt::MakeFont("MS Sans Serif", 8.25f, true))
     LuMessage.Click = [this] { LuMessage_Click(); };
 
     rt::Place(TitreMessage, 1200, 135, 3615, 240);
-    rt::LabelLook(TitreMessage, JaunePale, rt::MakeFont("MS Sans Serif", 8.25f, true, false, true), rt::Alignment::Left);
+    rt::LabelLook(TitreMessage, JaunePale, rt::MakeFont("MS Sans Serif", 8.25f, true, false, true),
+                  rt::Alignment::Left);
     TitreMessage.Design().wordWrap = true;
 
     rt::Place(IconMessage, 300, 645, 480, 480);

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/jeu.h"
+#include "services/init.h"
 #include "services/msg.h"
 #include "services/son.h"
 
@@ -38,11 +38,12 @@ void TailleAuTexte(MsgForm& m) {
 }  // namespace
 
 void RazMessage() {
-    JoueSon(37);
+    JoueSon(son::Message);
     MsgForm& m = *MSG;
     m.CONTENU.SetCaption("");
-    m.SetTop(JEU->Top() + 800);
-    m.SetLeft(JEU->Left() + 200);
+    const rt::Form& jeu = INIT.FenetreJeu();
+    m.SetTop(jeu.Top() + 800);
+    m.SetLeft(jeu.Left() + 200);
     m.SetWidth(2910);
     m.OmbreMes.SetWidth(2655);
     m.FormeMes.SetWidth(2655);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/runtime/resources.h"
+#include "platform/embed/resources.h"
 #include "platform/runtime/runtime.h"
 
 void JoueSon(std::int16_t Id) {

@@ -27,8 +27,8 @@ std::optional<std::string> retrieve(chmFile* file, chmUnitInfo& unit) {
     if (unit.length > chm::maxAnswerSize) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(unit.length), '\0');
     const auto length = static_cast<LONGINT64>(unit.length);
-    if (length > 0 && chm_retrieve_object(file, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0, length)
-                          != length)
+    if (length > 0 &&
+        chm_retrieve_object(file, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0, length) != length)
         return std::nullopt;
     return bytes;
 }
@@ -72,8 +72,8 @@ std::optional<std::string> readHelpFile(const char* path) {
     chmFile* file = chm_open(path);
     if (!file) return std::nullopt;
     Dump dump;
-    const bool read = compressionIsSane(file) && chm_enumerate(file, CHM_ENUMERATE_ALL, dumpObject, &dump) != 0
-        && !dump.failed;
+    const bool read =
+        compressionIsSane(file) && chm_enumerate(file, CHM_ENUMERATE_ALL, dumpObject, &dump) != 0 && !dump.failed;
     chm_close(file);
     if (!read) return std::nullopt;
     return dump.answer;

@@ -79,7 +79,8 @@ std::optional<std::string> ReaderProcess::collect(std::chrono::steady_clock::tim
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return std::nullopt;
         pollfd ready{fd_, POLLIN, 0};
         // A signal caught meanwhile interrupts the wait; the reader is not at fault.

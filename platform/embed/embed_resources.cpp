@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     std::string tmp = std::string(argv[1]) + ".tmp";
     std::FILE* out = std::fopen(tmp.c_str(), "w");
     if (!out) return 1;
-    std::fprintf(out, "#include \"platform/runtime/resources_table.h\"\nnamespace rt {\nnamespace {\n");
+    std::fprintf(out, "#include \"platform/embed/resources_table.h\"\nnamespace rt {\nnamespace {\n");
     std::vector<std::string> rows;
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];

@@ -131,9 +131,7 @@ void HeadlessBackend::SleepUntil(double t) { Advance(t > now_ ? t : std::nextaft
 
 // ---- Windows and painting ----------------------------------------------------
 
-void HeadlessBackend::CreateWindow(Form& form) {
-    windows_[form.Name()] = {form.Model(), false, true, ""};
-}
+void HeadlessBackend::CreateWindow(Form& form) { windows_[form.Name()] = {form.Model(), false, true, ""}; }
 
 void HeadlessBackend::DestroyWindow(Form& form) {
     windows_[form.Name()] = {};
@@ -174,7 +172,8 @@ std::string Describe(const Props& before, const Props& after) {
     if (before.picture != after.picture) out << " picture=" << after.picture;
     if (before.font.size != after.font.size) out << " size=" << after.font.size;
     if (before.left != after.left || before.top != after.top) out << " at=" << after.left << "," << after.top;
-    if (before.width != after.width || before.height != after.height) out << " size=" << after.width << "x" << after.height;
+    if (before.width != after.width || before.height != after.height)
+        out << " size=" << after.width << "x" << after.height;
     if (before.x2 != after.x2 || before.y2 != after.y2) out << " end=" << after.x2 << "," << after.y2;
     if (before.value != after.value) out << " value=" << after.value;
     if (before.checked != after.checked) out << " checked=" << after.checked;

@@ -10,9 +10,7 @@ namespace rt::qt {
 namespace {
 
 // The runtime measures in twips: a pixel is taken at its centre, so the two agree on every control's edges.
-Point ToPoint(const QPointF& px) {
-    return {ToTwips(std::floor(px.x()) + 0.5), ToTwips(std::floor(px.y()) + 0.5)};
-}
+Point ToPoint(const QPointF& px) { return {ToTwips(std::floor(px.x()) + 0.5), ToTwips(std::floor(px.y()) + 0.5)}; }
 
 std::optional<InputEvent::Type> PointerType(const QMouseEvent& e) {
     switch (e.type()) {

@@ -107,7 +107,7 @@ private:
     std::optional<FormProps> shown_;
     QRegion stale_;
     std::unordered_map<const QWidget*, ControlId> natives_;
-    ControlId grabbed_ = 0;  // the native control a held button went down on: it has the mouse till released
+    ControlId grabbed_ = 0;             // the native control a held button went down on: it has the mouse till released
     std::optional<ControlId> hovered_;  // what the last move reached (0: the window itself)
     MoveThrottle moves_;
 };

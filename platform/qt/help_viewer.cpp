@@ -127,7 +127,8 @@ void HelpViewer::Run(const HelpRequest& request) {
             break;
         case HelpCommand::Context:
             if (request.context >= 0 && request.context <= 0xFFFFFFFFL) {
-                if (auto page = file_->pageForContext(static_cast<std::uint32_t>(request.context))) return ShowPage(*page);
+                if (auto page = file_->pageForContext(static_cast<std::uint32_t>(request.context)))
+                    return ShowPage(*page);
             }
             ShowFirstPage();
             notice_.setText("Rubrique introuvable (contexte " + QString::number(request.context) + ").");
@@ -184,7 +185,8 @@ void HelpViewer::Search(const QString& query) {
     if (!file_ || query.trimmed().isEmpty()) return;
     for (const std::string& page : file_->pages()) {
         if (!page.ends_with(".htm") && !page.ends_with(".html")) continue;
-        const QString text = QTextDocumentFragment::fromHtml(QString::fromUtf8(file_->read(page).value_or(""))).toPlainText();
+        const QString text =
+            QTextDocumentFragment::fromHtml(QString::fromUtf8(file_->read(page).value_or(""))).toPlainText();
         if (!text.contains(query.trimmed(), Qt::CaseInsensitive)) continue;
         AddItem(results_, Title(page), page);
     }

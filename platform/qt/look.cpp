@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/runtime/resources.h"
+#include "platform/embed/resources.h"
 
 namespace rt::qt {
 

@@ -22,7 +22,8 @@ bool MenuBar::Build(const Form& form) {
 // Containers come before their entries in creation order, so a parent's QMenu already exists.
 QAction& MenuBar::AddEntry(const Form& form, const Control& menu) {
     const auto& all = form.Controls();
-    const bool hasEntries = std::any_of(all.begin(), all.end(), [&](const Control* c) { return c->Container() == &menu; });
+    const bool hasEntries =
+        std::any_of(all.begin(), all.end(), [&](const Control* c) { return c->Container() == &menu; });
     const QString caption = ToText(menu.Caption());
     QMenu* parent = menu.Container() ? menus_.at(menu.Container()->Id()) : nullptr;
     if (hasEntries) {

@@ -52,17 +52,20 @@ SoundPlayer::SoundPlayer() : worker_(std::make_unique<QObject>()) {
 }
 
 SoundPlayer::~SoundPlayer() {
-    QMetaObject::invokeMethod(worker_.get(), [this] { Halt(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_.get(), [this] { Halt(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
 }
 
 void SoundPlayer::Play(SoundBytes wave) {
-    QMetaObject::invokeMethod(worker_.get(), [this, wave = std::move(wave)] { Start(wave); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_.get(), [this, wave = std::move(wave)] { Start(wave); }, Qt::QueuedConnection);
 }
 
 void SoundPlayer::Stop() {
-    QMetaObject::invokeMethod(worker_.get(), [this] { Halt(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_.get(), [this] { Halt(); }, Qt::QueuedConnection);
 }
 
 void SoundPlayer::Halt() {

@@ -20,7 +20,7 @@ struct MessageBoxRequest {
     std::string title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    int id = 0;          // the answer comes back as an input event with this id
+    int id = 0;                   // the answer comes back as an input event with this id
     const Form* owner = nullptr;  // the window the box is shown over, kept under it; null for none
 };
 

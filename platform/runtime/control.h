@@ -38,8 +38,8 @@ struct Props {
     Twips x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
     int borderWidth = 1;
     int min = 0, max = 32767, value = 0, smallChange = 1, largeChange = 1;  // scroll bars
-    bool checked = false;  // menus
-    int helpContext = 0;   // menus
+    bool checked = false;                                                   // menus
+    int helpContext = 0;                                                    // menus
     bool multiLine = false;
     int selStart = 0;
     // Focus: the Tab chain runs by tabIndex, then design order, over the controls that are tab stops.
@@ -148,11 +148,11 @@ private:
     bool dirty_ = true;
 };
 
-#define RT_CONTROL_KIND(Cls, K) \
-    class Cls : public Control { \
-    public: \
+#define RT_CONTROL_KIND(Cls, K)                                                               \
+    class Cls : public Control {                                                              \
+    public:                                                                                   \
         Cls(Form& owner, std::string name, Control* container = nullptr, int index = NoIndex) \
-            : Control(owner, Kind::K, std::move(name), container, index) {} \
+            : Control(owner, Kind::K, std::move(name), container, index) {}                   \
     };
 RT_CONTROL_KIND(Label, Label)
 RT_CONTROL_KIND(TextBox, TextBox)

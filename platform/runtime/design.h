@@ -1,4 +1,4 @@
-// Small helpers for writing a form's design: place and size, fonts.
+// Small helpers for writing a form's design: place and size, fonts, the look of labels and lines.
 #pragma once
 
 #include <string>
@@ -27,6 +27,17 @@ inline void LabelLook(Control& c, Colour fore, Font font, Alignment align, bool 
     p.font = std::move(font);
     p.alignment = align;
     p.transparent = transparent;
+}
+
+// A line of the designs: its two ends, its colour and its width in pixels.
+inline void LineLook(Control& c, Twips x1, Twips y1, Twips x2, Twips y2, Colour colour, int width = 1) {
+    Props& p = c.Design();
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.borderColor = colour;
+    p.borderWidth = width;
 }
 
 }  // namespace rt

@@ -43,7 +43,8 @@ void Form::RemoveControl(Control& c) {
 
 Control* Form::NextTabStop(const Control* from, bool forward) const {
     std::vector<Control*> chain;
-    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(chain), [](Control* c) { return Focusable(*c); });
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(chain),
+                 [](Control* c) { return Focusable(*c); });
     std::stable_sort(chain.begin(), chain.end(),
                      [](Control* a, Control* b) { return a->Model().tabIndex < b->Model().tabIndex; });
     if (!forward) std::reverse(chain.begin(), chain.end());

@@ -74,8 +74,7 @@ Control* Runtime::FindControl(ControlId id) {
 }
 
 Form* Runtime::FindForm(const std::string& name) {
-    auto it = std::find_if(forms_.begin(), forms_.end(),
-                           [&](Form* f) { return f->Name() == name && !f->Unloaded(); });
+    auto it = std::find_if(forms_.begin(), forms_.end(), [&](Form* f) { return f->Name() == name && !f->Unloaded(); });
     return it == forms_.end() ? nullptr : *it;
 }
 
@@ -130,9 +129,7 @@ void Runtime::MapShown() {
     }
 }
 
-void Runtime::ActivateTop() {
-    pendingActivate_ = zorder_.empty() ? 0 : zorder_.back()->Id();
-}
+void Runtime::ActivateTop() { pendingActivate_ = zorder_.empty() ? 0 : zorder_.back()->Id(); }
 
 void Runtime::Unloading(Form& form) {
     if (form.Visible()) Hidden(form);

@@ -17,8 +17,7 @@ constexpr int NombreMots = 150000;
 // Nine letters never drawn by the generator below (it stops at Y), so surely absent.
 constexpr const char* MotAbsent = "ZZZZZZZZZ";
 
-std::string MotAuHasard(std::mt19937& hasard)
-{
+std::string MotAuHasard(std::mt19937& hasard) {
     std::uniform_int_distribution<int> longueur(2, 9);
     std::uniform_int_distribution<int> lettre('A', 'Y');
     std::string mot(longueur(hasard), ' ');
@@ -29,8 +28,7 @@ std::string MotAuHasard(std::mt19937& hasard)
 // A temporary "kvr.mdb" shaped like the shipped one, built once for the whole run.
 class BaseDeMesure {
 public:
-    BaseDeMesure()
-    {
+    BaseDeMesure() {
         std::string modele = (fs::temp_directory_path() / "kvr_bench_XXXXXX").string();
         if (!mkdtemp(modele.data())) throw std::runtime_error("no temporary folder");
         dossier_ = modele;
@@ -38,8 +36,7 @@ public:
         sqlite3_open(Chemin().c_str(), &base);
         sqlite3_exec(base, "CREATE TABLE DICO2 (MOT TEXT); BEGIN", nullptr, nullptr, nullptr);
         Remplit(base);
-        sqlite3_exec(base, "COMMIT; CREATE INDEX MOT_NOCASE ON DICO2 (MOT COLLATE NOCASE)", nullptr, nullptr,
-                     nullptr);
+        sqlite3_exec(base, "COMMIT; CREATE INDEX MOT_NOCASE ON DICO2 (MOT COLLATE NOCASE)", nullptr, nullptr, nullptr);
         sqlite3_close(base);
     }
     ~BaseDeMesure() { fs::remove_all(dossier_); }
@@ -49,8 +46,7 @@ public:
     const std::string& MotPresent() const { return motPresent_; }
 
 private:
-    void Remplit(sqlite3* base)
-    {
+    void Remplit(sqlite3* base) {
         std::mt19937 hasard(42);
         sqlite3_stmt* insere = nullptr;
         sqlite3_prepare_v2(base, "INSERT INTO DICO2 (MOT) VALUES (?1)", -1, &insere, nullptr);
@@ -68,14 +64,12 @@ private:
     std::string motPresent_;
 };
 
-const BaseDeMesure& Base()
-{
+const BaseDeMesure& Base() {
     static const BaseDeMesure base;
     return base;
 }
 
-void Recherche(benchmark::State& etat, const std::string& mot, dico::Issue attendue)
-{
+void Recherche(benchmark::State& etat, const std::string& mot, dico::Issue attendue) {
     dico::CurseurMots curseur;
     if (curseur.Ouvre(Base().Chemin()).issue != dico::Issue::Fait) etat.SkipWithError("ouverture");
     for (auto _ : etat) {
@@ -85,19 +79,12 @@ void Recherche(benchmark::State& etat, const std::string& mot, dico::Issue atten
     }
 }
 
-void BM_TrouvePremier_Present(benchmark::State& etat)
-{
-    Recherche(etat, Base().MotPresent(), dico::Issue::Trouve);
-}
+void BM_TrouvePremier_Present(benchmark::State& etat) { Recherche(etat, Base().MotPresent(), dico::Issue::Trouve); }
 
-void BM_TrouvePremier_Absent(benchmark::State& etat)
-{
-    Recherche(etat, MotAbsent, dico::Issue::Absent);
-}
+void BM_TrouvePremier_Absent(benchmark::State& etat) { Recherche(etat, MotAbsent, dico::Issue::Absent); }
 
 // What a lookup would cost without the index: every row read and compared.
-void BM_ParcoursComplet(benchmark::State& etat)
-{
+void BM_ParcoursComplet(benchmark::State& etat) {
     sqlite3* base = nullptr;
     sqlite3_open_v2(Base().Chemin().c_str(), &base, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* tout = nullptr;
@@ -105,8 +92,7 @@ void BM_ParcoursComplet(benchmark::State& etat)
     for (auto _ : etat) {
         bool trouve = false;
         while (sqlite3_step(tout) == SQLITE_ROW)
-            trouve |=
-                sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(tout, 0)), MotAbsent) == 0;
+            trouve |= sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(tout, 0)), MotAbsent) == 0;
         sqlite3_reset(tout);
         benchmark::DoNotOptimize(trouve);
     }
@@ -115,16 +101,14 @@ void BM_ParcoursComplet(benchmark::State& etat)
 }
 
 // Another connection holding the file: what one lookup costs the frozen game before it gives up as busy.
-void BM_TrouvePremier_BaseOccupee(benchmark::State& etat)
-{
+void BM_TrouvePremier_BaseOccupee(benchmark::State& etat) {
     dico::CurseurMots curseur;
     if (curseur.Ouvre(Base().Chemin()).issue != dico::Issue::Fait) etat.SkipWithError("ouverture");
     sqlite3* verrou = nullptr;
     sqlite3_open(Base().Chemin().c_str(), &verrou);
     sqlite3_exec(verrou, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     for (auto _ : etat)
-        if (curseur.TrouvePremier(Base().MotPresent()).issue != dico::Issue::Occupee)
-            etat.SkipWithError("pas occupée");
+        if (curseur.TrouvePremier(Base().MotPresent()).issue != dico::Issue::Occupee) etat.SkipWithError("pas occupée");
     sqlite3_close(verrou);
 }
 

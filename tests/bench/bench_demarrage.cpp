@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/chargement.h"
+#include "app/demarrage.h"
 #include "game/jeu.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/runtime/form.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/timer.h"
-#include "services/chargement.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 
 namespace fs = std::filesystem;

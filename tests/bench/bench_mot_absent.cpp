@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/jeu1.h"
+#include "dictionaries/mot_absent.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime/runtime.h"
 
@@ -22,8 +22,7 @@ constexpr const char* MotInconnu = "ZZZZZZZZZ";
 // A copy of the shipped kvr.mdb in a temporary working folder, and a runtime for the window that reads it.
 class Banc {
 public:
-    Banc()
-    {
+    Banc() {
         std::string modele = (fs::temp_directory_path() / "parolix_bench_XXXXXX").string();
         if (!mkdtemp(modele.data())) throw std::runtime_error("no temporary folder");
         dossier_ = modele;
@@ -33,8 +32,7 @@ public:
         runtime_ = std::make_unique<rt::Runtime>(std::make_unique<rt::headless::HeadlessBackend>());
         motPresent_ = MotDuMilieu();
     }
-    ~Banc()
-    {
+    ~Banc() {
         runtime_.reset();
         fs::current_path(precedent_);
         fs::remove_all(dossier_);
@@ -44,13 +42,12 @@ public:
     const std::string& MotPresent() const { return motPresent_; }
 
 private:
-    static std::string MotDuMilieu()
-    {
+    static std::string MotDuMilieu() {
         sqlite3* base = nullptr;
         sqlite3_open_v2("kvr.mdb", &base, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* milieu = nullptr;
-        sqlite3_prepare_v2(base, "SELECT MOT FROM DICO2 LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM DICO2)", -1,
-                           &milieu, nullptr);
+        sqlite3_prepare_v2(base, "SELECT MOT FROM DICO2 LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM DICO2)", -1, &milieu,
+                           nullptr);
         std::string mot;
         if (sqlite3_step(milieu) == SQLITE_ROW) mot = reinterpret_cast<const char*>(sqlite3_column_text(milieu, 0));
         sqlite3_finalize(milieu);
@@ -64,31 +61,22 @@ private:
     std::string motPresent_;
 };
 
-Banc& LeBanc()
-{
+Banc& LeBanc() {
     static Banc banc;
     return banc;
 }
 
-void Recherche(benchmark::State& etat, const std::string& mot, bool absent)
-{
+void Recherche(benchmark::State& etat, const std::string& mot, bool absent) {
     if (MotAbsent(mot) != absent) etat.SkipWithError("résultat inattendu");  // also opens the window's base
     for (auto _ : etat) benchmark::DoNotOptimize(MotAbsent(mot));
 }
 
-void BM_MotAbsent_Present(benchmark::State& etat)
-{
-    Recherche(etat, LeBanc().MotPresent(), false);
-}
+void BM_MotAbsent_Present(benchmark::State& etat) { Recherche(etat, LeBanc().MotPresent(), false); }
 
-void BM_MotAbsent_Absent(benchmark::State& etat)
-{
-    Recherche(etat, MotInconnu, true);
-}
+void BM_MotAbsent_Absent(benchmark::State& etat) { Recherche(etat, MotInconnu, true); }
 
 // What a lookup would cost reading every row.
-void BM_ParcoursComplet(benchmark::State& etat)
-{
+void BM_ParcoursComplet(benchmark::State& etat) {
     LeBanc();
     sqlite3* base = nullptr;
     sqlite3_open_v2("kvr.mdb", &base, SQLITE_OPEN_READONLY, nullptr);

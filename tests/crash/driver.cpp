@@ -15,22 +15,19 @@ namespace {
 constexpr long Plafond = 1'000'000;
 
 // One byte on stdout: the appends start now, and the parent's random delay counts from here.
-void Pret()
-{
+void Pret() {
     const char octet = 'R';
     if (write(STDOUT_FILENO, &octet, 1) != 1) std::exit(3);
 }
 
-int AjouteALaListe(const char* chemin, long premier)
-{
+int AjouteALaListe(const char* chemin, long premier) {
     Pret();
     for (long n = 0; n < Plafond; ++n)
         if (dico::AjouteMot(chemin, crash::MotNumero(premier + n)) != dico::EtatAjout::Ok) return 2;
     return 0;
 }
 
-int AjouteALaBase(const char* chemin, long premier)
-{
+int AjouteALaBase(const char* chemin, long premier) {
     dico::CurseurMots curseur;
     if (!curseur.Ouvre(chemin).Reussi()) return 2;
     Pret();
@@ -41,8 +38,7 @@ int AjouteALaBase(const char* chemin, long premier)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc == 4) {
         const std::string_view sorte = argv[1];
         const long premier = std::atol(argv[3]);

@@ -8,8 +8,7 @@ namespace crash {
 inline constexpr int LongueurMot = 9;
 
 // Word number n: nine capitals, the digits of n in base 26; distinct for every n below 26^9.
-inline std::string MotNumero(long n)
-{
+inline std::string MotNumero(long n) {
     std::string mot(LongueurMot, 'A');
     for (char& lettre : mot) {
         lettre = static_cast<char>('A' + n % 26);

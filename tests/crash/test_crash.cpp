@@ -32,22 +32,19 @@ constexpr int NombreDeKills = 100;
 // Each run numbers its words from here, so no two runs write the same word.
 long PremierMot(int run) { return 10'000'000L * (run + 1); }
 
-std::string LitFichier(const fs::path& chemin)
-{
+std::string LitFichier(const fs::path& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-std::string SansBlancsFinaux(std::string texte)
-{
+std::string SansBlancsFinaux(std::string texte) {
     texte.erase(texte.find_last_not_of(' ') + 1);
     return texte;
 }
 
 class DriverTue : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dossier_ = fs::temp_directory_path() / ("parolix-crash-" + std::to_string(getpid()));
         fs::create_directories(dossier_);
         const unsigned graine = std::random_device{}();
@@ -57,8 +54,7 @@ protected:
     void TearDown() override { fs::remove_all(dossier_); }
 
     // Runs the driver on the file, lets it append for 0 to 20 ms after it says it has started, then kills it.
-    void LanceEtTue(const char* sorte, const fs::path& fichier, long premier)
-    {
+    void LanceEtTue(const char* sorte, const fs::path& fichier, long premier) {
         const std::string numero = std::to_string(premier);
         int tube[2];
         ASSERT_EQ(pipe(tube), 0);
@@ -96,8 +92,7 @@ struct Ajout {
 
 // The bytes a run appended must be a prefix of what it meant to write: a line end closing a line an
 // earlier cut left open, then its words in order, each with CR LF.
-::testing::AssertionResult LitAjout(std::string_view octets, long premier, bool ligneOuverte, Ajout& ajout)
-{
+::testing::AssertionResult LitAjout(std::string_view octets, long premier, bool ligneOuverte, Ajout& ajout) {
     std::string voulu = ligneOuverte ? "\r\n" : "";
     for (long n = premier; voulu.size() < octets.size(); ++n) voulu += crash::MotNumero(n) + "\r\n";
     if (!voulu.starts_with(octets))
@@ -109,14 +104,12 @@ struct Ajout {
     return ::testing::AssertionSuccess();
 }
 
-bool LigneOuverte(const std::string& contenu)
-{
+bool LigneOuverte(const std::string& contenu) {
     return !contenu.empty() && contenu.back() != '\n' && contenu.back() != '\r';
 }
 
 // Each run may end in a cut line; every earlier byte stays, and the reader sees exactly the lines written.
-TEST_F(DriverTue, KilledAppendsKeepEveryEarlierLineAndTheReaderSeesWholeWords)
-{
+TEST_F(DriverTue, KilledAppendsKeepEveryEarlierLineAndTheReaderSeesWholeWords) {
     const fs::path liste = dossier_ / "dico9.TXT";
     std::ofstream(liste, std::ios::binary) << "ABRICOTER\r\nzebu\r\n";
     std::vector<std::string> lignes{"ABRICOTER", "ZEBU"};
@@ -151,11 +144,12 @@ struct FermeBase {
 };
 using Base = std::unique_ptr<sqlite3, FermeBase>;
 
-void Execute(sqlite3* base, const char* sql) { ASSERT_EQ(sqlite3_exec(base, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+void Execute(sqlite3* base, const char* sql) {
+    ASSERT_EQ(sqlite3_exec(base, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
 
 // A small word database built like the shipped one: the table, its index on the word, a few words.
-void CreeBase(const fs::path& chemin)
-{
+void CreeBase(const fs::path& chemin) {
     sqlite3* brute = nullptr;
     sqlite3_open(chemin.c_str(), &brute);
     const Base base(brute);
@@ -166,8 +160,7 @@ void CreeBase(const fs::path& chemin)
 
 // Opened for writing, as the game's next start would: SQLite first rolls back a transaction the kill cut.
 // The integrity check's verdict, then every MOT in table order (NULL shows as "<NULL>").
-std::vector<std::string> LitBase(const fs::path& chemin, std::string& integrite)
-{
+std::vector<std::string> LitBase(const fs::path& chemin, std::string& integrite) {
     sqlite3* brute = nullptr;
     sqlite3_open_v2(chemin.c_str(), &brute, SQLITE_OPEN_READWRITE, nullptr);
     const Base base(brute);
@@ -184,8 +177,7 @@ std::vector<std::string> LitBase(const fs::path& chemin, std::string& integrite)
 }
 
 // Each run's words are in the table whole and in order, or not at all; the file always passes its check.
-TEST_F(DriverTue, KilledAddsLeaveASoundDatabaseWithEachWordWholeOrAbsent)
-{
+TEST_F(DriverTue, KilledAddsLeaveASoundDatabaseWithEachWordWholeOrAbsent) {
     const fs::path base = dossier_ / "kvr.mdb";
     ASSERT_NO_FATAL_FAILURE(CreeBase(base));
     std::vector<std::string> attendus{"ABRI", "MAISON", "ZEBU"};

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto aide = chm::ChmFile::fromAnswer(reponse);
     if (!aide) std::abort();
     for (const auto& [contexte, page] : aide->contextMap())
-        if (std::find(aide->pages().begin(), aide->pages().end(), page) == aide->pages().end()
-            || aide->pageForContext(contexte) != page)
+        if (std::find(aide->pages().begin(), aide->pages().end(), page) == aide->pages().end() ||
+            aide->pageForContext(contexte) != page)
             std::abort();
     return 0;
 }

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/demarrage.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/runtime/runtime.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 #include "tests/fuzz/entree_fichier.h"
 

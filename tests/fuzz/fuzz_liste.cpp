@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::EcritFichier(chemin, data, size);
     const dico::ListeLue liste = dico::LitListe(chemin, capacite);
     const bool largeurs = std::all_of(liste.entrees.begin(), liste.entrees.end(), [](const std::string& e) {
-        return e.size() == dico::LargeurEntree && std::none_of(e.begin(), e.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        return e.size() == dico::LargeurEntree &&
+               std::none_of(e.begin(), e.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     });
     const bool compte = liste.entrees.size() <= capacite && (!liste.tronquee || liste.entrees.size() == capacite);
     if (liste.etat != dico::EtatLecture::Ok || !largeurs || !compte) std::abort();

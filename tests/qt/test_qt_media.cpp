@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/embed/resources.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/sound.h"
-#include "platform/runtime/resources.h"
 #include "platform/runtime/runtime.h"
 #include "tests/qt/qt_fixture.h"
 
@@ -82,7 +82,8 @@ TEST_F(QtMediaTest, PlayingNeverFails) {
     SUCCEED();
 }
 
-// The viewer shows a page for a known context, the contents and a notice for an unknown one, and says when the file is missing.
+// The viewer shows a page for a known context, the contents and a notice for an unknown one, and says when the file is
+// missing.
 TEST_F(QtMediaTest, HelpViewerOpensContextsOrSaysWhy) {
     struct Case {
         std::string file;
@@ -112,7 +113,8 @@ TEST_F(QtMediaTest, HelpViewerSaysWhenItsReaderIsMissing) {
     Runtime::Current().programFolder = "/nulle/part";
     screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
     const QString page = screen().Help()->PageText();
-    EXPECT_TRUE(page.contains("Le lecteur d'aide « parolix-aide » est introuvable à côté du programme.")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Le lecteur d'aide « parolix-aide » est introuvable à côté du programme."))
+        << page.toStdString();
 }
 
 // Two contexts open two different pages.

@@ -16,13 +16,13 @@
 #include <memory>
 #include <string>
 
+#include "app/demarrage.h"
 #include "game/combien.h"
 #include "game/jeu.h"
 #include "game/mieux.h"
 #include "game/reglage_chrono.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/runtime/runtime.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 #include "services/msg.h"
 #include "tests/qt/qt_fixture.h"
@@ -56,7 +56,9 @@ public:
     void Yielded() override { ecran_.Yielded(); }
     void CreateWindow(rt::Form& form) override { ecran_.CreateWindow(form); }
     void DestroyWindow(rt::Form& form) override { ecran_.DestroyWindow(form); }
-    void ShowWindow(rt::Form& form, bool modal, const rt::Form* owner) override { ecran_.ShowWindow(form, modal, owner); }
+    void ShowWindow(rt::Form& form, bool modal, const rt::Form* owner) override {
+        ecran_.ShowWindow(form, modal, owner);
+    }
     void HideWindow(rt::Form& form) override { ecran_.HideWindow(form); }
     void PresentForm(rt::Form& form) override { ecran_.PresentForm(form); }
     void PresentControl(rt::Control& control) override { ecran_.PresentControl(control); }
@@ -110,7 +112,9 @@ public:
 
 private:
     template <class F>
-    static bool Vu(rt::FormRef<F>& forme) { return forme.Loaded() && forme->Visible(); }
+    static bool Vu(rt::FormRef<F>& forme) {
+        return forme.Loaded() && forme->Visible();
+    }
     static bool Actif(const rt::Control& c) { return c.Enabled() && c.Visible(); }
 
     QWidget* Fenetre(const rt::Control& c) { return ecran_.WidgetFor(c) ? ecran_.WidgetFor(c)->window() : nullptr; }
@@ -232,8 +236,10 @@ TEST(MemoireQt, FiftyGamesGrowNothingPastTheFirst) {
     regard.stop();
     const auto& memoire = joueur.Memoire();
     ASSERT_EQ(memoire.size(), 4u) << "not every game was played to its end";
-    std::printf("resident memory: %.1f MB at the game window, %.1f after game 1, %.1f after game 10, %.1f after "
-                "game %d\n", memoire.at(0), memoire.at(1), memoire.at(10), memoire.at(Parties), Parties);
+    std::printf(
+        "resident memory: %.1f MB at the game window, %.1f after game 1, %.1f after game 10, %.1f after "
+        "game %d\n",
+        memoire.at(0), memoire.at(1), memoire.at(10), memoire.at(Parties), Parties);
     EXPECT_LE(memoire.at(Parties) - memoire.at(10), 2.0);
     EXPECT_NE(ecran.Help(), nullptr) << "F1 opened no help";
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/chargement.h"
+#include "app/demarrage.h"
 #include "dictionaries/dictionnaire.h"
 #include "game/combien.h"
 #include "game/jeu.h"
@@ -20,7 +22,6 @@
 #include "game/reglage_chrono.h"
 #include "platform/runtime/hit.h"
 #include "platform/runtime/runtime.h"
-#include "services/chargement.h"
 #include "services/init.h"
 #include "services/msg.h"
 #include "tests/qt/qt_fixture.h"
@@ -53,7 +54,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto t = event->type();
-        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) recues.insert(static_cast<QWidget*>(watched));
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            recues.insert(static_cast<QWidget*>(watched));
         return false;
     }
 };
@@ -63,10 +65,7 @@ protected:
     ParityTest() {
         INIT = EtatInit{};
         rt::Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
-        INIT.CrLf = "\r\n";
-        INIT.DureeChrono = 30;
-        INIT.CompteMax = 50;
-        INIT.Tour = 1;
+        EtatDeDepart();
     }
 
     rt::Form& Montre() {
@@ -181,8 +180,9 @@ TEST_P(ParityTest, FocusAndTheTabChainAreTheRuntimes) {
     EXPECT_EQ(runtimeFocus(), premier) << "the chain does not come back: " << ::testing::PrintToString(chaine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenetres, ParityTest, ::testing::ValuesIn(Fenetres),
-                         [](const auto& info) { return std::string(info.param.nom == std::string("RéglageChrono") ? "ReglageChrono" : info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Fenetres, ParityTest, ::testing::ValuesIn(Fenetres), [](const auto& info) {
+    return std::string(info.param.nom == std::string("RéglageChrono") ? "ReglageChrono" : info.param.nom);
+});
 
 }  // namespace
 
@@ -198,7 +198,7 @@ private:
 
 // Typing in the middle of the notepad inserts there: the runtime keeps the caret where the player left it.
 TEST_F(NotepadTest, TypingInTheMiddleInsertsThere) {
-    INIT.CrLf = "\r\n";
+    EtatDeDepart();
     JEU->Show();
     JEU->BLOC.SetEnabled(true);
     JEU->BLOC.SetFocus();

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/demarrage.h"
 #include "platform/runtime/runtime.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 #include "tests/qt/qt_fixture.h"
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/demarrage.h"
 #include "game/jeu.h"
 #include "platform/qt/look.h"
 #include "services/init.h"
@@ -15,7 +16,7 @@ class TextesTest : public QtTest {
 protected:
     TextesTest() {
         INIT = EtatInit{};
-        INIT.CrLf = "\r\n";
+        EtatDeDepart();
         JEU->Show();
         rt::DoEvents();
     }

@@ -27,7 +27,7 @@ struct Conduite {
 
 // Claims in turn: a take-back and an accepted word, "OUI" then a refused word, a time-out, and so on.
 const Conduite Plan[] = {
-    {3, false, true, rt::Answer::Yes}, {-2, true, false, rt::Answer::No},   {-1, false, false, rt::Answer::Yes},
+    {3, false, true, rt::Answer::Yes},  {-2, true, false, rt::Answer::No},  {-1, false, false, rt::Answer::Yes},
     {2, false, false, rt::Answer::Yes}, {0, false, false, rt::Answer::Yes}, {4, false, false, rt::Answer::Yes},
     {-2, true, false, rt::Answer::Yes}, {3, false, false, rt::Answer::Yes},
 };
@@ -35,13 +35,14 @@ const Conduite Plan[] = {
 class PartieComplete : public testkit::GameTest {
 protected:
     PartieComplete() {
-        for (int k = 0; k < 29; ++k) INIT.Compliments[k] = "compliment " + std::to_string(k);
         screen().recordTranscript = true;
         // Each yield costs a little, so the search spans a second or two of the chrono.
         screen().yieldCost = 0.05;
         screen().answerBoxes = [this](const rt::MessageBoxRequest& box) { return Repond(box); };
         screen().onIdle = [this] { Regarde(); };
     }
+
+    void AfterStartUp() override { testkit::NumberedCompliments(); }
 
     const Conduite& Actuelle() const { return Plan[static_cast<std::size_t>(annonces_ - 1) % std::size(Plan)]; }
 

@@ -21,7 +21,9 @@ namespace {
 using rt::headless::StopRun;
 
 // A broken invariant, thrown where it is seen so the run stops on the spot.
-struct Faute { std::string quoi; };
+struct Faute {
+    std::string quoi;
+};
 
 // The results log summed up: each side's words and points, and the last line's word if it is the player's.
 struct Journal {
@@ -52,7 +54,13 @@ Journal LitJournal(const std::string& historique) {
 }
 
 // One deal, from "Distribution" to the next one: when it started, its round, the log and the refusals by then.
-struct Donne { double debut = 0; int tour = 0; Journal journal; int refus = 0; bool ouverte = false; };
+struct Donne {
+    double debut = 0;
+    int tour = 0;
+    Journal journal;
+    int refus = 0;
+    bool ouverte = false;
+};
 
 int Variable(const char* nom, int defaut) {
     const char* valeur = std::getenv(nom);
@@ -63,7 +71,7 @@ int Variable(const char* nom, int defaut) {
 const char* const Dialogues[] = {"MSG", "COMBIEN", "MIEUX", "RéglageChrono", "Dictionnaire"};
 
 // The game window's menu commands, but the levels.
-const char* const Menus[] = {"JEU.TABLEAUX", "JEU.VERSION", "JEU.Chrono",        "JEU.InfoDico",
+const char* const Menus[] = {"JEU.TABLEAUX", "JEU.VERSION", "JEU.Chrono",       "JEU.InfoDico",
                              "JEU.TERMINE",  "JEU.REGLES",  "JEU.ConnexionSite"};
 
 // Nothing plays for longer than this in one deal, however slow the player.
@@ -72,13 +80,14 @@ constexpr double DureeMaxDonne = 900;
 class Partie final : public testkit::GameTest {
 public:
     explicit Partie(unsigned graine) : graine_(graine), hasard_(graine) {
-        for (int k = 0; k < 29; ++k) INIT.Compliments[k] = "compliment " + std::to_string(k);
         screen().yieldCost = Pile(0.3) ? 0 : Hasard(0.001, 0.05);
         screen().boxDelay = Pile(0.5) ? 0 : Hasard(0.1, 1.5);
         screen().timeLimit = 40000;
         screen().answerBoxes = [this](const rt::MessageBoxRequest& b) { return Repond(b); };
         screen().onIdle = [this] { Regarde(); };
     }
+
+    void AfterStartUp() override { testkit::NumberedCompliments(); }
 
     // Plays one game to its end; the fault, with the last events, or nothing.
     std::string Joue() {
@@ -150,7 +159,7 @@ private:
 
     std::vector<rt::Timer*> Minuteries() {
         JeuForm& j = *JEU;
-        return {&j.AnimeAttente, &j.Generic,  &j.EFFET1,  &j.FLASHEUR2,
+        return {&j.AnimeAttente, &j.Generic,  &j.EFFET1,   &j.FLASHEUR2,
                 &j.ChronoTirage, &j.Compteur, &j.Flasheur, &j.Minuteur};
     }
 
@@ -366,8 +375,8 @@ private:
     }
 
     void Fantaisie() {
-        static const char* const clics[] = {"JEU.Horloge", "JEU.DBPush1", "JEU.DBPush2", "JEU.Début", "JEU.Consonne",
-                                            "JEU.Voyelle"};
+        static const char* const clics[] = {"JEU.Horloge", "JEU.DBPush1",  "JEU.DBPush2",
+                                            "JEU.Début",   "JEU.Consonne", "JEU.Voyelle"};
         const double delai = Hasard(0.1, 3);
         switch (Entier(0, 8)) {
             case 0: return Clic(UnDe(clics), delai);

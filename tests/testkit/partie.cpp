@@ -1,4 +1,4 @@
-// Test kit for the game: temporary working folder, fresh state, the game window shown.
+// Test kit for the game: temporary working folder, fresh state, the game window shown after the real start-up.
 #include "tests/testkit/partie.h"
 
 #include <sqlite3.h>
@@ -8,10 +8,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "dictionaries/listes.h"
-#include "game/icones.h"
+#include "app/demarrage.h"
 #include "game/jeu.h"
-#include "game/jeu1.h"
 #include "services/init.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +27,10 @@ std::vector<std::string> Lines(const fs::path& file) {
 }
 
 }  // namespace
+
+void NumberedCompliments() {
+    for (std::size_t k = 0; k < INIT.Compliments.size(); ++k) INIT.Compliments[k] = "compliment " + std::to_string(k);
+}
 
 void BuildDatabase(const fs::path& file, const std::vector<std::string>& words) {
     sqlite3* db = nullptr;
@@ -49,10 +51,7 @@ void BuildDatabase(const fs::path& file, const std::vector<std::string>& words) 
 
 GameTest::GameTest() {
     INIT = EtatInit{};
-    INIT.CompteMax = 50;
-    INIT.DureeChrono = 30;
-    INIT.Tour = 1;
-    INIT.CrLf = "\r\n";
+    EtatDeDepart();
     previous_ = fs::current_path();
     char pattern[] = "/tmp/parolix-test-XXXXXX";
     folder_ = mkdtemp(pattern);
@@ -84,23 +83,17 @@ std::vector<std::string> GameTest::DatabaseWords() const {
     sqlite3_open_v2((folder_ / "kvr.mdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* all = nullptr;
     sqlite3_prepare_v2(db, "SELECT MOT FROM DICO2 ORDER BY rowid", -1, &all, nullptr);
-    while (sqlite3_step(all) == SQLITE_ROW) words.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)));
+    while (sqlite3_step(all) == SQLITE_ROW)
+        words.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)));
     sqlite3_finalize(all);
     sqlite3_close(db);
     return words;
 }
 
+// Shown modeless, not modally as the loading screen shows it: the test drives the loop itself.
 void GameTest::ShowGameWindow() {
-    INIT.CouleurConsonne = JEU->Consonne.ForeColor();
-    INIT.CouleurVoyelle = JEU->Voyelle.ForeColor();
-    INIT.CouleurMessage = JEU->MESSAGE.ForeColor();
-    JEU->FLASHEUR2.SetInterval(500);
-    INIT.TitreJeu = "P A R - O L I X    Z E P H A N E    ";
-    AffNiveau();
-    JEU->AFFTour.SetCaption(" 1");
-    InitDico();
-    for (int L = 2; L <= 9; ++L) ChargeDico(L);
-    JEU->IMA.SetPicture(Icones->Icone(5).Picture());
+    DemarrageSansRideau();
+    AfterStartUp();
     JEU->Show();
     rt::DoEvents();
 }

@@ -1,7 +1,6 @@
 // Test kit: builds the runtime on the headless backend.
 #include "tests/testkit/testkit.h"
 
-
 namespace testkit {
 
 HeadlessTest::HeadlessTest() {

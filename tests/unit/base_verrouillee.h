@@ -19,8 +19,7 @@ namespace verrou {
 // Another copy of the game in the middle of a write: the test's own connection holds the file until dropped.
 class Verrou {
 public:
-    explicit Verrou(const std::filesystem::path& base)
-    {
+    explicit Verrou(const std::filesystem::path& base) {
         sqlite3_open(base.c_str(), &base_);
         EXPECT_EQ(sqlite3_exec(base_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
@@ -37,8 +36,7 @@ private:
 class Attentes {
 public:
     Attentes(const rt::headless::HeadlessBackend& ecran, std::string fenetre)
-        : apiNormale_(ApiBaseMots), ecran_(ecran), fenetre_(std::move(fenetre))
-    {
+        : apiNormale_(ApiBaseMots), ecran_(ecran), fenetre_(std::move(fenetre)) {
         ApiBaseMots = [this] { return std::make_unique<Api>(*this); };
     }
     ~Attentes() { ApiBaseMots = apiNormale_; }
@@ -52,8 +50,7 @@ private:
     class Api : public dico::ApiSqlite {
     public:
         explicit Api(Attentes& attentes) : attentes_(attentes) {}
-        void Dort(int millisecondes) override
-        {
+        void Dort(int millisecondes) override {
             attentes_.pauses_.push_back(millisecondes);
             attentes_.pointeurs_.push_back(attentes_.ecran_.Window(attentes_.fenetre_).props.pointer);
             ApiSqlite::Dort(1);

@@ -37,9 +37,9 @@ TEST(ChmFile, EachContextNumberOpensItsTopic) {
     const auto file = chm::ChmFile::open(helpFile, reader);
     ASSERT_NE(file, nullptr);
     const std::pair<std::uint32_t, const char*> topics[] = {
-        {8, "/dico.htm"}, {10, "/jeu.htm"}, {22, "/affichage.htm"}, {210, "/menu_jeu.htm"},
-        {220, "/menu_infos.htm"}, {230, "/mieux.htm"}, {250, "/combien.htm"}, {260, "/chargement.htm"},
-        {280, "/message.htm"}, {290, "/reglage.htm"},
+        {8, "/dico.htm"},         {10, "/jeu.htm"},      {22, "/affichage.htm"}, {210, "/menu_jeu.htm"},
+        {220, "/menu_infos.htm"}, {230, "/mieux.htm"},   {250, "/combien.htm"},  {260, "/chargement.htm"},
+        {280, "/message.htm"},    {290, "/reglage.htm"},
     };
     for (const auto& [context, page] : topics) {
         SCOPED_TRACE(context);
@@ -93,7 +93,8 @@ TEST(ChmFile, BadFilesFailCleanly) {
 // Titles come out in UTF-8, from the Windows code page a sitemap is written in unless it declares UTF-8.
 TEST(Sitemap, TitlesAreDecodedFromTheirCharacterSet) {
     const std::string entree = "<param name=\"Name\" value=\"r\xE8gle \x80\"><param name=\"Local\" value=\"a.htm\">";
-    const std::string utf8 = "<param name=\"Name\" value=\"r\xC3\xA8gle \xE2\x82\xAC\"><param name=\"Local\" value=\"a.htm\">";
+    const std::string utf8 =
+        "<param name=\"Name\" value=\"r\xC3\xA8gle \xE2\x82\xAC\"><param name=\"Local\" value=\"a.htm\">";
     const struct {
         std::string tete, entree;
     } cas[] = {
@@ -102,7 +103,8 @@ TEST(Sitemap, TitlesAreDecodedFromTheirCharacterSet) {
         {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">", utf8},
     };
     for (const auto& c : cas) {
-        const auto topics = chm::parseSitemap(c.tete + "<UL><LI><OBJECT type=\"text/sitemap\">" + c.entree + "</OBJECT></UL>");
+        const auto topics =
+            chm::parseSitemap(c.tete + "<UL><LI><OBJECT type=\"text/sitemap\">" + c.entree + "</OBJECT></UL>");
         ASSERT_EQ(topics.size(), 1u) << c.tete;
         EXPECT_EQ(topics[0].title, "r\xC3\xA8gle \xE2\x82\xAC") << c.tete;
     }

@@ -83,9 +83,9 @@ protected:
 // Each of the ten context numbers names its page by its path in the file, and that page opens.
 TEST_F(CopiedHelpFile, EveryContextNumberOpensItsPage) {
     const std::pair<std::uint32_t, const char*> topics[] = {
-        {8, "/dico.htm"}, {10, "/jeu.htm"}, {22, "/affichage.htm"}, {210, "/menu_jeu.htm"},
-        {220, "/menu_infos.htm"}, {230, "/mieux.htm"}, {250, "/combien.htm"}, {260, "/chargement.htm"},
-        {280, "/message.htm"}, {290, "/reglage.htm"},
+        {8, "/dico.htm"},         {10, "/jeu.htm"},      {22, "/affichage.htm"}, {210, "/menu_jeu.htm"},
+        {220, "/menu_infos.htm"}, {230, "/mieux.htm"},   {250, "/combien.htm"},  {260, "/chargement.htm"},
+        {280, "/message.htm"},    {290, "/reglage.htm"},
     };
     for (const auto& [context, page] : topics) {
         SCOPED_TRACE(context);
@@ -99,7 +99,11 @@ TEST_F(CopiedHelpFile, EveryContextNumberOpensItsPage) {
 // The contents and the index declare Windows-1252 and are written in it: an accented entry reads
 // right once decoded, and opens its page.
 TEST_F(CopiedHelpFile, ContentsAndIndexAreInTheCharacterSetTheyDeclare) {
-    const struct { const char* sitemap; const char* title; const char* page; } entries[] = {
+    const struct {
+        const char* sitemap;
+        const char* title;
+        const char* page;
+    } entries[] = {
         {"/aide.hhc", "Les règles du jeu", "regles.htm"},
         {"/aide.hhk", "Paramètres d'affichage", "affichage.htm"},
     };
@@ -109,8 +113,8 @@ TEST_F(CopiedHelpFile, ContentsAndIndexAreInTheCharacterSetTheyDeclare) {
         ASSERT_TRUE(bytes.has_value());
         EXPECT_NE(bytes->find("charset=Windows-1252"), std::string::npos);
         EXPECT_EQ(bytes->find("\xC3"), std::string::npos) << "UTF-8 in the file";
-        const std::string entry = std::string("<param name=\"Name\" value=\"") + title +
-                                  "\"><param name=\"Local\" value=\"" + page + "\">";
+        const std::string entry =
+            std::string("<param name=\"Name\" value=\"") + title + "\"><param name=\"Local\" value=\"" + page + "\">";
         EXPECT_NE(fromWindows1252(*bytes).find(entry), std::string::npos);
         EXPECT_TRUE(resolves(std::string("/") + page));
     }

@@ -48,8 +48,8 @@ std::string Itsf(std::uint64_t finRepertoire) {
     std::string h = "ITSF";
     for (std::uint64_t v : {3u, EnteteItsf, 1u, 0u, 0x40Cu}) Entier(h, v, 4);
     h.append(32, '\0');  // the two identifiers
-    for (std::uint64_t v : {std::uint64_t{0}, std::uint64_t{0}, std::uint64_t{EnteteItsf},
-                            finRepertoire - EnteteItsf, finRepertoire})
+    for (std::uint64_t v :
+         {std::uint64_t{0}, std::uint64_t{0}, std::uint64_t{EnteteItsf}, finRepertoire - EnteteItsf, finRepertoire})
         Entier(h, v, 8);
     return h;
 }

@@ -43,8 +43,7 @@ const std::vector<std::string> MotsFixture = {"ABRI", "ARBRE", "AXB", "ABC", "L'
 // The pauses of a wait for a lock are recorded, not slept, so the tests stay quick.
 class ApiEspion : public dico::ApiSqlite {
 public:
-    ApiEspion()
-    {
+    ApiEspion() {
         EXPECT_CALL(*this, Prepare).Times(::testing::AnyNumber());
         EXPECT_CALL(*this, Step).Times(::testing::AnyNumber());
         ON_CALL(*this, Dort).WillByDefault([this](int ms) { pauses.push_back(ms); });
@@ -66,36 +65,27 @@ public:
 
 // Failure reports name the case rather than dump its bytes.
 template <class Cas>
-    requires requires(const Cas& cas) { cas.nom; }
-void PrintTo(const Cas& cas, std::ostream* sortie)
-{
-    *sortie << cas.nom;
-}
+requires requires(const Cas& cas) { cas.nom; }
+void PrintTo(const Cas& cas, std::ostream* sortie) { *sortie << cas.nom; }
 
-MATCHER_P(RequeteCommencePar, debut, "")
-{
-    return std::string_view(sqlite3_sql(arg)).starts_with(debut);
-}
+MATCHER_P(RequeteCommencePar, debut, "") { return std::string_view(sqlite3_sql(arg)).starts_with(debut); }
 
 // The test's own connection, to build the fixture and look behind the cursor's back.
 class Connexion {
 public:
     explicit Connexion(const fs::path& chemin) { sqlite3_open(chemin.c_str(), &base_); }
     ~Connexion() { sqlite3_close(base_); }
-    void Execute(const std::string& sql)
-    {
+    void Execute(const std::string& sql) {
         ASSERT_EQ(sqlite3_exec(base_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     }
-    void Insere(const std::string& mot)
-    {
+    void Insere(const std::string& mot) {
         sqlite3_stmt* requete = nullptr;
         sqlite3_prepare_v2(base_, "INSERT INTO DICO2 (MOT) VALUES (?1)", -1, &requete, nullptr);
         sqlite3_bind_text(requete, 1, mot.c_str(), -1, SQLITE_TRANSIENT);
         EXPECT_EQ(sqlite3_step(requete), SQLITE_DONE);
         sqlite3_finalize(requete);
     }
-    std::vector<std::string> Colonne(const std::string& sql, int colonne = 0)
-    {
+    std::vector<std::string> Colonne(const std::string& sql, int colonne = 0) {
         std::vector<std::string> valeurs;
         sqlite3_stmt* requete = nullptr;
         sqlite3_prepare_v2(base_, sql.c_str(), -1, &requete, nullptr);
@@ -111,8 +101,7 @@ private:
 
 class CurseurTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string modele = (fs::temp_directory_path() / "kvr_test_XXXXXX").string();
         ASSERT_NE(mkdtemp(modele.data()), nullptr);
         dossier_ = modele;
@@ -121,26 +110,21 @@ protected:
         api_ = api.get();
         curseur_ = std::make_unique<CurseurMots>(std::move(api));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         curseur_.reset();
         fs::remove_all(dossier_);
     }
 
     fs::path Chemin() const { return dossier_ / "kvr.mdb"; }
 
-    void CreeBase(const std::vector<std::string>& mots)
-    {
+    void CreeBase(const std::vector<std::string>& mots) {
         Connexion base(Chemin());
         base.Execute("CREATE TABLE DICO2 (MOT TEXT)");
         base.Execute("CREATE INDEX MOT_NOCASE ON DICO2 (MOT COLLATE NOCASE)");
         for (const auto& mot : mots) base.Insere(mot);
     }
 
-    std::vector<std::string> Mots()
-    {
-        return Connexion(Chemin()).Colonne("SELECT MOT FROM DICO2 ORDER BY rowid");
-    }
+    std::vector<std::string> Mots() { return Connexion(Chemin()).Colonne("SELECT MOT FROM DICO2 ORDER BY rowid"); }
 
     void Ouvre() { ASSERT_EQ(curseur_->Ouvre(Chemin()).issue, Issue::Fait); }
 
@@ -150,8 +134,7 @@ protected:
 };
 
 // Opening makes the first record current.
-TEST_F(CurseurTest, OuvreSurLePremierEnregistrement)
-{
+TEST_F(CurseurTest, OuvreSurLePremierEnregistrement) {
     Ouvre();
     EXPECT_EQ(curseur_->Courant(), "ABRI");
     EXPECT_FALSE(curseur_->LectureSeule());
@@ -167,8 +150,7 @@ struct CasRecherche {
 class Recherche : public CurseurTest, public ::testing::WithParamInterface<CasRecherche> {};
 
 // Whole-value match ignoring case, every character literal; a miss leaves the current record alone.
-TEST_P(Recherche, TrouveSeulementLeMotEntier)
-{
+TEST_P(Recherche, TrouveSeulementLeMotEntier) {
     Ouvre();
     EXPECT_EQ(curseur_->TrouvePremier(GetParam().mot).issue, GetParam().issue);
     EXPECT_EQ(curseur_->Courant(), GetParam().courant);
@@ -186,14 +168,12 @@ INSTANTIATE_TEST_SUITE_P(Mots, Recherche,
                                            CasRecherche{"PourcentAbsent", "A%B", Issue::Absent, "ABRI"},
                                            CasRecherche{"CrochetsAbsents", "A[X]B", Issue::Absent, "ABRI"},
                                            CasRecherche{"DieseAbsent", "A#B", Issue::Absent, "ABRI"},
-                                           CasRecherche{"CitationPiegee", "' OR '1'='1", Issue::Absent,
-                                                        "ABRI"},
+                                           CasRecherche{"CitationPiegee", "' OR '1'='1", Issue::Absent, "ABRI"},
                                            CasRecherche{"Vide", "", Issue::Absent, "ABRI"}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // The lookup is a search of the NOCASE index, not a scan of the table.
-TEST_F(CurseurTest, LaRechercheUtiliseLIndex)
-{
+TEST_F(CurseurTest, LaRechercheUtiliseLIndex) {
     std::string sqlRecherche;
     const auto estRecherche = [](std::string_view sql) { return sql.find("WHERE MOT =") != sql.npos; };
     EXPECT_CALL(*api_, Prepare(_, ::testing::Truly(estRecherche), _))
@@ -209,8 +189,7 @@ TEST_F(CurseurTest, LaRechercheUtiliseLIndex)
 }
 
 // The arrow bar stops at both ends and steps one record at a time in table order.
-TEST_F(CurseurTest, ParcourtEtResteAuxExtremites)
-{
+TEST_F(CurseurTest, ParcourtEtResteAuxExtremites) {
     Ouvre();
     const std::vector<std::pair<Deplacement, std::string>> etapes = {
         {Deplacement::Precedent, "ABRI"},  {Deplacement::Suivant, "ARBRE"}, {Deplacement::Suivant, "AXB"},
@@ -223,8 +202,7 @@ TEST_F(CurseurTest, ParcourtEtResteAuxExtremites)
 }
 
 // An added word is current, last in table order, and found again by this cursor and by a new one.
-TEST_F(CurseurTest, AjouteUnMotDurable)
-{
+TEST_F(CurseurTest, AjouteUnMotDurable) {
     Ouvre();
     ASSERT_EQ(curseur_->Ajoute("ZOO").issue, Issue::Fait);
     EXPECT_EQ(curseur_->Courant(), "ZOO");
@@ -238,8 +216,7 @@ TEST_F(CurseurTest, AjouteUnMotDurable)
 }
 
 // Two copies on one file: one's lookups hold no lock that would stop the other's add.
-TEST_F(CurseurTest, DeuxCopiesSurLeMemeFichier)
-{
+TEST_F(CurseurTest, DeuxCopiesSurLeMemeFichier) {
     Ouvre();
     CurseurMots autre;
     ASSERT_EQ(autre.Ouvre(Chemin()).issue, Issue::Fait);
@@ -249,8 +226,7 @@ TEST_F(CurseurTest, DeuxCopiesSurLeMemeFichier)
 }
 
 // Deleting the last record leaves the first one current.
-TEST_F(CurseurTest, SupprimerLeDernierRevientAuPremier)
-{
+TEST_F(CurseurTest, SupprimerLeDernierRevientAuPremier) {
     Ouvre();
     curseur_->Deplace(Deplacement::Dernier);
     ASSERT_EQ(curseur_->Supprime().issue, Issue::Fait);
@@ -259,8 +235,7 @@ TEST_F(CurseurTest, SupprimerLeDernierRevientAuPremier)
 }
 
 // Emptying the table leaves no current record, a further delete does nothing, then an add is the first word.
-TEST_F(CurseurTest, ToutSupprimerPuisAjouter)
-{
+TEST_F(CurseurTest, ToutSupprimerPuisAjouter) {
     Ouvre();
     for (std::size_t i = 0; i < MotsFixture.size(); ++i) ASSERT_EQ(curseur_->Supprime().issue, Issue::Fait);
     EXPECT_EQ(curseur_->Courant(), std::nullopt);
@@ -271,8 +246,7 @@ TEST_F(CurseurTest, ToutSupprimerPuisAjouter)
 }
 
 // An empty table opens with no current record; browsing and deleting change nothing.
-TEST_F(CurseurTest, TableVide)
-{
+TEST_F(CurseurTest, TableVide) {
     Connexion(Chemin()).Execute("DELETE FROM DICO2");
     Ouvre();
     EXPECT_EQ(curseur_->Courant(), std::nullopt);
@@ -292,8 +266,7 @@ struct CasOuverture {
 class OuvertureRatee : public CurseurTest, public ::testing::WithParamInterface<CasOuverture> {};
 
 // A file that is not a usable word database fails to open, is not created, and later calls fail cleanly.
-TEST_P(OuvertureRatee, SignaleLOuverture)
-{
+TEST_P(OuvertureRatee, SignaleLOuverture) {
     fs::remove(Chemin());
     GetParam().prepare(Chemin());
     const garde::GardeBlocage garde;
@@ -314,11 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasOuverture{"Absent", [](const fs::path&) {}, "introuvable"},
         CasOuverture{"PasUneBase", [](const fs::path& p) { std::ofstream(p) << std::string(4096, 'x'); },
                      "pas une base"},
-        CasOuverture{"SansTableDico2",
-                     [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO (MOT TEXT)"); },
+        CasOuverture{"SansTableDico2", [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO (MOT TEXT)"); },
                      "DICO2"},
-        CasOuverture{"SansChampMot",
-                     [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO2 (MOTS TEXT)"); },
+        CasOuverture{"SansChampMot", [](const fs::path& p) { Connexion(p).Execute("CREATE TABLE DICO2 (MOTS TEXT)"); },
                      "MOT"},
         CasOuverture{"FichierVide", [](const fs::path& p) { std::ofstream{p}; }, "table attendue"},
         CasOuverture{"Tube", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
@@ -327,16 +298,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A missing file is never created by the attempt to open it.
-TEST_F(CurseurTest, NeCreeJamaisLaBase)
-{
+TEST_F(CurseurTest, NeCreeJamaisLaBase) {
     fs::remove(Chemin());
     curseur_->Ouvre(Chemin());
     EXPECT_FALSE(fs::exists(Chemin()));
 }
 
 // A read-only database can be searched and browsed; add and delete are refused and change nothing.
-TEST_F(CurseurTest, BaseEnLectureSeule)
-{
+TEST_F(CurseurTest, BaseEnLectureSeule) {
     ON_CALL(*api_, Open).WillByDefault([this](const char* chemin, sqlite3** base, int) {
         return api_->ApiSqlite::Open(chemin, base, SQLITE_OPEN_READONLY);
     });
@@ -361,8 +330,7 @@ struct CasPanne {
 class Panne : public CurseurTest, public ::testing::WithParamInterface<CasPanne> {};
 
 // A failing step is reported as such, never as done; the table and the current record stay as they were.
-TEST_P(Panne, SignaleEtNePerdRien)
-{
+TEST_P(Panne, SignaleEtNePerdRien) {
     Ouvre();
     curseur_->TrouvePremier("MAISON");
     EXPECT_CALL(*api_, Step(RequeteCommencePar(GetParam().requete))).WillOnce(Return(SQLITE_IOERR));
@@ -378,21 +346,18 @@ INSTANTIATE_TEST_SUITE_P(
     Operations, Panne,
     ::testing::Values(
         CasPanne{"Ajout", "INSERT", [](CurseurMots& c) { return c.Ajoute("ZOO"); }, Operation::Ajout},
-        CasPanne{"Suppression", "DELETE", [](CurseurMots& c) { return c.Supprime(); },
-                 Operation::Suppression},
-        CasPanne{"Recherche", "SELECT", [](CurseurMots& c) { return c.TrouvePremier("ABRI"); },
-                 Operation::Lecture},
+        CasPanne{"Suppression", "DELETE", [](CurseurMots& c) { return c.Supprime(); }, Operation::Suppression},
+        CasPanne{"Recherche", "SELECT", [](CurseurMots& c) { return c.TrouvePremier("ABRI"); }, Operation::Lecture},
         CasPanne{"Parcours", "SELECT", [](CurseurMots& c) { return c.Deplace(Deplacement::Suivant); },
                  Operation::Lecture}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // After a failed add the cursor still works: the next add goes through once.
-TEST_F(CurseurTest, UnAjoutRateNeBloquePasLeSuivant)
-{
+TEST_F(CurseurTest, UnAjoutRateNeBloquePasLeSuivant) {
     Ouvre();
-    EXPECT_CALL(*api_, Step(RequeteCommencePar("INSERT")))
-        .WillOnce(Return(SQLITE_FULL))
-        .WillRepeatedly([this](auto r) { return api_->ApiSqlite::Step(r); });
+    EXPECT_CALL(*api_, Step(RequeteCommencePar("INSERT"))).WillOnce(Return(SQLITE_FULL)).WillRepeatedly([this](auto r) {
+        return api_->ApiSqlite::Step(r);
+    });
     EXPECT_THAT(curseur_->Ajoute("ZOO").Description(), HasSubstr("disque plein"));
     ASSERT_EQ(curseur_->Ajoute("ZOO").issue, Issue::Fait);
     const auto mots = Mots();
@@ -400,8 +365,7 @@ TEST_F(CurseurTest, UnAjoutRateNeBloquePasLeSuivant)
 }
 
 // Every failure code of the engine, at opening or at a lookup, is told in French, without the engine's words.
-TEST_F(CurseurTest, ChaqueEchecEnFrancais)
-{
+TEST_F(CurseurTest, ChaqueEchecEnFrancais) {
     for (const int code : moteur::CodesEchec()) {
         SCOPED_TRACE(code);
         Ouvre();
@@ -420,8 +384,7 @@ TEST_F(CurseurTest, ChaqueEchecEnFrancais)
 
 // Two copies: A shows the last word; B deletes it and adds one that takes its row number. A's delete removes
 // neither, says so, and shows the table afresh.
-TEST_F(CurseurTest, NeSupprimeQueLeMotMontre)
-{
+TEST_F(CurseurTest, NeSupprimeQueLeMotMontre) {
     Ouvre();
     curseur_->Deplace(Deplacement::Dernier);
     ASSERT_EQ(curseur_->Courant(), "ZEBU");
@@ -450,8 +413,7 @@ struct CasPerime {
 class EnregistrementChange : public CurseurTest, public ::testing::WithParamInterface<CasPerime> {};
 
 // A record shown but since deleted, or given another word, is not deleted: the table stays as the other left it.
-TEST_P(EnregistrementChange, RienNEstEfface)
-{
+TEST_P(EnregistrementChange, RienNEstEfface) {
     Ouvre();
     curseur_->Deplace(Deplacement::Dernier);
     Connexion(Chemin()).Execute(GetParam().sql);
@@ -464,12 +426,12 @@ TEST_P(EnregistrementChange, RienNEstEfface)
 INSTANTIATE_TEST_SUITE_P(Changements, EnregistrementChange,
                          ::testing::Values(CasPerime{"Efface", "DELETE FROM DICO2 WHERE MOT = 'ZEBU'"},
                                            CasPerime{"Modifie", "UPDATE DICO2 SET MOT = 'ZEBUS' WHERE MOT = 'ZEBU'"},
-                                           CasPerime{"CasseChangee", "UPDATE DICO2 SET MOT = 'zebu' WHERE MOT = 'ZEBU'"}),
+                                           CasPerime{"CasseChangee",
+                                                     "UPDATE DICO2 SET MOT = 'zebu' WHERE MOT = 'ZEBU'"}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // A record without a word (from some other tool) shows empty and can still be deleted.
-TEST_F(CurseurTest, SupprimeUnEnregistrementSansMot)
-{
+TEST_F(CurseurTest, SupprimeUnEnregistrementSansMot) {
     Connexion(Chemin()).Execute("INSERT INTO DICO2 (MOT) VALUES (NULL)");
     Ouvre();
     curseur_->Deplace(Deplacement::Dernier);
@@ -488,8 +450,7 @@ class BaseVerrouillee : public CurseurTest, public ::testing::WithParamInterface
 
 // Another connection holding the file: each operation waits at most the stated time, says when it starts and
 // stops waiting, then fails as busy without guessing who holds the file; once free, the same operation goes through.
-TEST_P(BaseVerrouillee, AttendPeuPuisDitOccupee)
-{
+TEST_P(BaseVerrouillee, AttendPeuPuisDitOccupee) {
     static_assert(dico::AttenteBaseOccupeeMs <= 1000);
     Ouvre();
     std::vector<bool> signaux;
@@ -521,8 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasVerrou{"Parcours", [](CurseurMots& c, const fs::path&) { return c.Deplace(Deplacement::Suivant); },
                   Operation::Lecture},
         CasVerrou{"Ajout", [](CurseurMots& c, const fs::path&) { return c.Ajoute("ZOO"); }, Operation::Ajout},
-        CasVerrou{"Suppression", [](CurseurMots& c, const fs::path&) { return c.Supprime(); },
-                  Operation::Suppression}),
+        CasVerrou{"Suppression", [](CurseurMots& c, const fs::path&) { return c.Supprime(); }, Operation::Suppression}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -26,13 +26,11 @@ namespace {
 class FenetreDicoTest : public testkit::GameTest {
 protected:
     // As the menu "Dico" shows it; modeless here, so the test can script and look.
-    void Ouvre()
-    {
+    void Ouvre() {
         Dictionnaire->Show();
         rt::DoEvents();
     }
-    void Base(const std::vector<std::string>& mots)
-    {
+    void Base(const std::vector<std::string>& mots) {
         std::filesystem::remove(folder() / "kvr.mdb");
         testkit::BuildDatabase(folder() / "kvr.mdb", mots);
     }
@@ -41,21 +39,18 @@ protected:
     void Tape(const std::string& texte, double t) { screen().Type("Dictionnaire.MotSaisie", texte, t); }
     void Clique(const std::string& controle, double t) { screen().Click("Dictionnaire." + controle, t); }
     // Questions get this answer, the other boxes OK.
-    void Repond(rt::Answer reponse)
-    {
+    void Repond(rt::Answer reponse) {
         screen().answerBoxes = [reponse](const rt::MessageBoxRequest& b) {
             return b.buttons == rt::Buttons::YesNo ? reponse : rt::Answer::Ok;
         };
     }
-    std::vector<std::string> Questions()
-    {
+    std::vector<std::string> Questions() {
         std::vector<std::string> titres;
         for (const auto& b : screen().Boxes())
             if (b.box.buttons == rt::Buttons::YesNo) titres.push_back(b.box.title);
         return titres;
     }
-    std::size_t Ligne(const std::string& debut)
-    {
+    std::size_t Ligne(const std::string& debut) {
         const auto& lignes = screen().Transcript();
         const auto it = std::find_if(lignes.begin(), lignes.end(),
                                      [&](const std::string& l) { return l.find(debut) != std::string::npos; });
@@ -64,8 +59,7 @@ protected:
 };
 
 // Opening shows the first word with its count, the design texts and the window centred on the screen.
-TEST_F(FenetreDicoTest, OuvreSurLePremierMot)
-{
+TEST_F(FenetreDicoTest, OuvreSurLePremierMot) {
     Ouvre();
     EXPECT_EQ(Vu("AffMot"), "ABATTOIR");
     EXPECT_EQ(Vu("NbLettres"), " 8 LETTRES");
@@ -81,8 +75,7 @@ TEST_F(FenetreDicoTest, OuvreSurLePremierMot)
 
 // The window opens with the focus in the word; Tab runs to "Cherche", "Ajouter", "Supprimer", never to the
 // cursor's arrows.
-TEST_F(FenetreDicoTest, TabSuitLOrdreDuDessin)
-{
+TEST_F(FenetreDicoTest, TabSuitLOrdreDuDessin) {
     Ouvre();
     std::vector<std::string> chaine{screen().FocusedPath()};
     for (int i = 0; i < 4; ++i) {
@@ -95,8 +88,7 @@ TEST_F(FenetreDicoTest, TabSuitLOrdreDuDessin)
 }
 
 // "Cherche" on a present word: the text upper-cased, the bulb lit during the lookup, the word shown, sound 37.
-TEST_F(FenetreDicoTest, ChercheUnMotPresent)
-{
+TEST_F(FenetreDicoTest, ChercheUnMotPresent) {
     screen().recordTranscript = true;
     Ouvre();
     Tape("maison", 1);
@@ -122,8 +114,7 @@ void PrintTo(const CasAbsent& cas, std::ostream* sortie) { *sortie << cas.tape; 
 class ChercheAbsent : public FenetreDicoTest, public ::testing::WithParamInterface<CasAbsent> {};
 
 // An absent word: the red hand while "Non trouvé" is open, sound 41, the sign back afterwards.
-TEST_P(ChercheAbsent, MontreLaMainRouge)
-{
+TEST_P(ChercheAbsent, MontreLaMainRouge) {
     Ouvre();
     screen().boxDelay = 1;
     bool mainPendant = false, signePendant = true;
@@ -154,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Mots, ChercheAbsent,
                                            CasAbsent{" maison", " MAISON"}));
 
 // With nothing typed, "Cherche" and "Ajouter" do nothing at all.
-TEST_F(FenetreDicoTest, TexteVideNeFaitRien)
-{
+TEST_F(FenetreDicoTest, TexteVideNeFaitRien) {
     Ouvre();
     for (const char* bouton : {"LanceRechercheDico", "AjoutMot", "AjoutDico"}) Clique(bouton, 1);
     RunUntil(2);
@@ -165,8 +155,7 @@ TEST_F(FenetreDicoTest, TexteVideNeFaitRien)
 }
 
 // "Ajouter" on a present word: the stop box titled "Impossible", the label moved to it, nothing added.
-TEST_F(FenetreDicoTest, AjouterUnMotPresent)
-{
+TEST_F(FenetreDicoTest, AjouterUnMotPresent) {
     Ouvre();
     const auto avant = DatabaseWords();
     Tape("maison", 1);
@@ -184,8 +173,7 @@ TEST_F(FenetreDicoTest, AjouterUnMotPresent)
 }
 
 // "Ajouter" on an absent word, No: the question, then nothing added and the text as typed.
-TEST_F(FenetreDicoTest, AjouterPuisNon)
-{
+TEST_F(FenetreDicoTest, AjouterPuisNon) {
     Repond(rt::Answer::No);
     Ouvre();
     const auto avant = DatabaseWords();
@@ -204,8 +192,7 @@ TEST_F(FenetreDicoTest, AjouterPuisNon)
 }
 
 // "Ajouter", Yes: the word upper-cased and shown with its count, sound 44, saved last, found afterwards.
-TEST_F(FenetreDicoTest, AjouterPuisOui)
-{
+TEST_F(FenetreDicoTest, AjouterPuisOui) {
     Repond(rt::Answer::Yes);
     Ouvre();
     Tape("zozo", 1);
@@ -225,8 +212,7 @@ TEST_F(FenetreDicoTest, AjouterPuisOui)
 }
 
 // "Supprimer" deletes the word shown, not the word typed; the first word is shown afterwards, with sound 34.
-TEST_F(FenetreDicoTest, SupprimeLeMotMontre)
-{
+TEST_F(FenetreDicoTest, SupprimeLeMotMontre) {
     Repond(rt::Answer::Yes);
     Ouvre();
     Clique("KVR3Dernier", 1);
@@ -245,8 +231,7 @@ TEST_F(FenetreDicoTest, SupprimeLeMotMontre)
 
 // Two copies on one file: this one shows the last word; the other deletes it and adds a word that takes its row
 // number. "Supprimer" deletes neither, says so, and shows the table afresh.
-TEST_F(FenetreDicoTest, SupprimerUnMotQuiAChange)
-{
+TEST_F(FenetreDicoTest, SupprimerUnMotQuiAChange) {
     Repond(rt::Answer::Yes);
     Ouvre();
     Clique("KVR3Dernier", 1);
@@ -272,8 +257,7 @@ TEST_F(FenetreDicoTest, SupprimerUnMotQuiAChange)
 
 // Another connection holding the base: "Cherche" shows the hourglass on the window at once while it waits, at
 // most the stated time; then the pointer is back and the player reads "base occupée", no guess at who holds it.
-TEST_F(FenetreDicoTest, RechercheSurBaseOccupee)
-{
+TEST_F(FenetreDicoTest, RechercheSurBaseOccupee) {
     const verrou::Attentes attentes(screen(), "Dictionnaire");
     Ouvre();
     std::optional<rt::MousePointer> pointeurALaBoite;
@@ -296,8 +280,7 @@ TEST_F(FenetreDicoTest, RechercheSurBaseOccupee)
 }
 
 // Emptying the table shows no word and " 0 LETTRES"; a delete then removes nothing; an add puts the first word in.
-TEST_F(FenetreDicoTest, ViderPuisAjouter)
-{
+TEST_F(FenetreDicoTest, ViderPuisAjouter) {
     Base({"ABRI", "ZEBU"});
     Repond(rt::Answer::Yes);
     Ouvre();
@@ -327,8 +310,7 @@ void PrintTo(const CasParcours& cas, std::ostream* sortie) { *sortie << cas.nom;
 class ParcoursFleches : public FenetreDicoTest, public ::testing::WithParamInterface<CasParcours> {};
 
 // The arrow bar moves through the table's order and stays on the first or last record at the ends.
-TEST_P(ParcoursFleches, SuitLesFleches)
-{
+TEST_P(ParcoursFleches, SuitLesFleches) {
     Ouvre();
     double t = 1;
     for (const char* fleche : GetParam().fleches) Clique(fleche, t++);
@@ -336,18 +318,17 @@ TEST_P(ParcoursFleches, SuitLesFleches)
     EXPECT_EQ(Vu("AffMot"), GetParam().montre);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fleches, ParcoursFleches,
-    ::testing::Values(CasParcours{"AvantLePremier", {"KVR3Precedent"}, "ABATTOIR"},
-                      CasParcours{"Suivant", {"KVR3Suivant", "KVR3Suivant"}, "ABRI"},
-                      CasParcours{"ApresLeDernier", {"KVR3Dernier", "KVR3Suivant"}, "ZEBU"},
-                      CasParcours{"RetourDepuisLaFin", {"KVR3Dernier", "KVR3Precedent"}, "TROUBLES"},
-                      CasParcours{"Premier", {"KVR3Dernier", "KVR3Premier"}, "ABATTOIR"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Fleches, ParcoursFleches,
+                         ::testing::Values(CasParcours{"AvantLePremier", {"KVR3Precedent"}, "ABATTOIR"},
+                                           CasParcours{"Suivant", {"KVR3Suivant", "KVR3Suivant"}, "ABRI"},
+                                           CasParcours{"ApresLeDernier", {"KVR3Dernier", "KVR3Suivant"}, "ZEBU"},
+                                           CasParcours{
+                                               "RetourDepuisLaFin", {"KVR3Dernier", "KVR3Precedent"}, "TROUBLES"},
+                                           CasParcours{"Premier", {"KVR3Dernier", "KVR3Premier"}, "ABATTOIR"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // "Quitte" unloads the window; opened again, it starts afresh on the first word.
-TEST_F(FenetreDicoTest, QuittePuisRouvre)
-{
+TEST_F(FenetreDicoTest, QuittePuisRouvre) {
     Ouvre();
     Tape("maison", 1);
     Clique("LanceRechercheDico", 2);
@@ -361,8 +342,7 @@ TEST_F(FenetreDicoTest, QuittePuisRouvre)
 }
 
 // The menu "Aide" opens the help file at context 8.
-TEST_F(FenetreDicoTest, AideAuContexte8)
-{
+TEST_F(FenetreDicoTest, AideAuContexte8) {
     runtime().helpFile = "/opt/parolix/aide.chm";
     Ouvre();
     Clique("AideDico", 1);

@@ -65,12 +65,9 @@ struct CasRecherche {
 // A word is looked for only in the list of its own length, on the first letters of each entry.
 TEST_F(ListesTest, LookupUsesTheListOfTheWordsLength) {
     const std::vector<CasRecherche> cas = {
-        {"", "BATON\r\nARBRE\r\n", "ARBRE", true},
-        {"", "ARBRESQUE\r\n", "ARBRE", true},
-        {"", "TERR\r\n", "TERRE", false},
-        {"ABRI\r\n", "", "ABRI", true},
-        {"TOUR\r\n", "ABRIS\r\n", "ABRI", false},
-        {"", "", "ARBRE", false},
+        {"", "BATON\r\nARBRE\r\n", "ARBRE", true}, {"", "ARBRESQUE\r\n", "ARBRE", true},
+        {"", "TERR\r\n", "TERRE", false},          {"ABRI\r\n", "", "ABRI", true},
+        {"TOUR\r\n", "ABRIS\r\n", "ABRI", false},  {"", "", "ARBRE", false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.mot + " in [" + c.liste4 + "] [" + c.liste5 + "]");
@@ -141,8 +138,8 @@ TEST_F(ListesTest, LongListIsCutAtItsCapacity) {
         EXPECT_EQ(INIT.NbMots(5), 11100);
         EXPECT_EQ(Entrees(5).back(), "L11100   ");
         EXPECT_EQ(INIT.TotalMots, 11100 + 5);
-        EXPECT_EQ(INIT.ListesTronquees, lignes > 11100 ? std::vector<std::string>{"dico5.TXT"}
-                                                       : std::vector<std::string>{});
+        EXPECT_EQ(INIT.ListesTronquees,
+                  lignes > 11100 ? std::vector<std::string>{"dico5.TXT"} : std::vector<std::string>{});
         EXPECT_EQ(ReadFile("dico5.TXT"), octets);
     }
 }

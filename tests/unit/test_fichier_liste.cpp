@@ -30,16 +30,12 @@ namespace {
 
 // Failure reports name the case rather than dump its bytes.
 template <class Cas>
-    requires requires(const Cas& cas) { cas.nom; }
-void PrintTo(const Cas& cas, std::ostream* sortie)
-{
-    *sortie << cas.nom;
-}
+requires requires(const Cas& cas) { cas.nom; }
+void PrintTo(const Cas& cas, std::ostream* sortie) { *sortie << cas.nom; }
 
 class FichierListe : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string modele = (fs::temp_directory_path() / "dico_test_XXXXXX").string();
         ASSERT_NE(mkdtemp(modele.data()), nullptr);
         dossier_ = modele;
@@ -50,8 +46,7 @@ protected:
 
     void Ecrit(const std::string& octets) const { std::ofstream(Chemin(), std::ios::binary) << octets; }
 
-    std::string Lit() const
-    {
+    std::string Lit() const {
         std::ifstream f(Chemin(), std::ios::binary);
         return {std::istreambuf_iterator<char>(f), {}};
     }
@@ -68,8 +63,7 @@ struct CasLecture {
 class LectureListe : public FichierListe, public ::testing::WithParamInterface<CasLecture> {};
 
 // Each file shape gives exactly its lines, upper-cased and cut or padded to nine bytes.
-TEST_P(LectureListe, DonneLesEntreesAttendues)
-{
+TEST_P(LectureListe, DonneLesEntreesAttendues) {
     Ecrit(GetParam().octets);
     const auto liste = LitListe(Chemin());
     EXPECT_EQ(liste.etat, EtatLecture::Ok);
@@ -80,9 +74,7 @@ TEST_P(LectureListe, DonneLesEntreesAttendues)
 INSTANTIATE_TEST_SUITE_P(
     Formes, LectureListe,
     ::testing::Values(
-        CasLecture{"MinusculesEtLongueurs",
-                   "maison\r\nARBRE\r\ntablette\r\n",
-                   {"MAISON   ", "ARBRE    ", "TABLETTE "}},
+        CasLecture{"MinusculesEtLongueurs", "maison\r\nARBRE\r\ntablette\r\n", {"MAISON   ", "ARBRE    ", "TABLETTE "}},
         CasLecture{"LigneTropLongue", "abcdefghijkl\r\n", {"ABCDEFGHI"}}, CasLecture{"FichierVide", "", {}},
         CasLecture{"SansFinDeLigneFinale", "ABRI\r\nZEBU", {"ABRI     ", "ZEBU     "}},
         CasLecture{"LigneVideAuMilieu", "ABRI\r\n\r\nZEBU\r\n", {"ABRI     ", "         ", "ZEBU     "}},
@@ -94,16 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\xc9T\xc9      ", "\xc0\x9f\x8c\x8a\x8e\xf7\xdf  "}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-std::string Lignes(int nombre)
-{
+std::string Lignes(int nombre) {
     std::string octets;
     for (int i = 1; i <= nombre; ++i) octets.append("L").append(std::to_string(i)).append("\r\n");
     return octets;
 }
 
 // A file at the cap is read whole; one line more is cut at the cap, reported, and left on disk.
-TEST_F(FichierListe, CoupeAuDelaDeLaCapacite)
-{
+TEST_F(FichierListe, CoupeAuDelaDeLaCapacite) {
     Ecrit(Lignes(11100));
     EXPECT_FALSE(LitListe(Chemin()).tronquee);
 
@@ -116,8 +106,7 @@ TEST_F(FichierListe, CoupeAuDelaDeLaCapacite)
 }
 
 // A missing file is told apart from an unreadable one, both as empty lists.
-TEST_F(FichierListe, SignaleFichierAbsent)
-{
+TEST_F(FichierListe, SignaleFichierAbsent) {
     const auto absent = LitListe(dossier_ / "dico7.TXT");
     EXPECT_EQ(absent.etat, EtatLecture::FichierAbsent);
     EXPECT_TRUE(absent.entrees.empty());
@@ -129,8 +118,7 @@ struct CasPasUnFichier {
     void (*cree)(const fs::path&);
 };
 
-void CreeSocket(const fs::path& chemin)
-{
+void CreeSocket(const fs::path& chemin) {
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
     chemin.string().copy(adresse.sun_path, sizeof adresse.sun_path - 1);
@@ -152,8 +140,7 @@ const CasPasUnFichier PasUnFichier[] = {
 class CheminPasUnFichier : public FichierListe, public ::testing::WithParamInterface<CasPasUnFichier> {};
 
 // A pipe, folder, socket or device in a list's place is unreadable at once, and nothing is written to it.
-TEST_P(CheminPasUnFichier, IllisibleEtJamaisEcrit)
-{
+TEST_P(CheminPasUnFichier, IllisibleEtJamaisEcrit) {
     GetParam().cree(Chemin());
     const garde::GardeBlocage garde;
     const auto liste = LitListe(Chemin());
@@ -166,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Sortes, CheminPasUnFichier, ::testing::ValuesIn(PasUnFi
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // The name is built from the length's digit, relative to the current folder.
-TEST(NomFichierListe, ChiffreDeLaLongueur)
-{
+TEST(NomFichierListe, ChiffreDeLaLongueur) {
     EXPECT_EQ(dico::NomFichierListe(2), "dico2.TXT");
     EXPECT_EQ(dico::NomFichierListe(9), "dico9.TXT");
 }
@@ -181,8 +167,7 @@ struct CasAjout {
 class AjoutListe : public FichierListe, public ::testing::WithParamInterface<CasAjout> {};
 
 // The word and CR LF land after the last byte; an unended last line is ended first.
-TEST_P(AjoutListe, AjouteApresLeDernierOctet)
-{
+TEST_P(AjoutListe, AjouteApresLeDernierOctet) {
     if (GetParam().avant) Ecrit(*GetParam().avant);
     ASSERT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::Ok);
     EXPECT_EQ(Lit(), GetParam().apres);
@@ -198,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Formes, AjoutListe,
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // The same word appended twice is written twice and read back last, after the old lines.
-TEST_F(FichierListe, AjouteDeuxFoisPuisRelit)
-{
+TEST_F(FichierListe, AjouteDeuxFoisPuisRelit) {
     Ecrit("ABRI\r\n");
     ASSERT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::Ok);
     ASSERT_EQ(AjouteMot(Chemin(), "ZEBU"), EtatAjout::Ok);
@@ -207,16 +191,14 @@ TEST_F(FichierListe, AjouteDeuxFoisPuisRelit)
 }
 
 // Paths that cannot be opened for writing are refused, and nothing is created.
-TEST_F(FichierListe, RefuseUnCheminNonInscriptible)
-{
+TEST_F(FichierListe, RefuseUnCheminNonInscriptible) {
     EXPECT_EQ(AjouteMot(dossier_, "ZEBU"), EtatAjout::OuvertureImpossible);
     EXPECT_EQ(AjouteMot(dossier_ / "absent" / "dico4.TXT", "ZEBU"), EtatAjout::OuvertureImpossible);
     EXPECT_FALSE(fs::exists(dossier_ / "absent"));
 }
 
 // A write cut short (file size limit, as a full disk would) is reported and leaves the file exactly as it was.
-TEST_F(FichierListe, EcritureCourteNeLaisseRien)
-{
+TEST_F(FichierListe, EcritureCourteNeLaisseRien) {
     Ecrit("ABRI\r\n");
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit ancienne{};

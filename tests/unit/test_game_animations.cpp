@@ -183,11 +183,11 @@ TEST_F(AnimationsTest, StopDuringTheTicksYieldBlanksTheRow) {
 // Switched on over the stopwatch, the state picture goes dark, lit, dark, every 250 ms.
 TEST_F(AnimationsTest, BulbsStartDarkThenAlternate) {
     RunUntil(1.0);
-    JEU->IMA.SetPicture(Icones->Icone(10).Picture());
+    AfficheIcone(JEU->IMA, icone::Chronometre);
     JEU->Flasheur.SetEnabled(true);
-    const std::string eteinte = Icones->Icone(6).Picture(), allumee = Icones->Icone(7).Picture();
+    const std::string eteinte = ImageIcone(icone::AmpouleEteinte), allumee = ImageIcone(icone::AmpouleAllumee);
     const std::vector<std::pair<double, std::string>> attendu = {
-        {1.1, Icones->Icone(10).Picture()}, {1.3, eteinte}, {1.55, allumee}, {1.8, eteinte}, {2.05, allumee}};
+        {1.1, ImageIcone(icone::Chronometre)}, {1.3, eteinte}, {1.55, allumee}, {1.8, eteinte}, {2.05, allumee}};
     for (const auto& [t, image] : attendu) {
         RunUntil(t);
         EXPECT_EQ(screen().Painted("JEU.IMA").picture, image) << "at " << t;

@@ -49,7 +49,9 @@ TEST_F(AnnoncesTest, DialogsOpenOnTheirFirstBoldButton) {
         std::string premier;
         std::vector<std::string> boutons;
     } cas[] = {
-        {false, "COMBIEN.ReponseNombre(0)", {"COMBIEN.ReponseNombre(0)", "COMBIEN.ReponseNombre(2)", "COMBIEN.ReponseNombre(9)"}},
+        {false,
+         "COMBIEN.ReponseNombre(0)",
+         {"COMBIEN.ReponseNombre(0)", "COMBIEN.ReponseNombre(2)", "COMBIEN.ReponseNombre(9)"}},
         {true, "MIEUX.CdeOUI", {"MIEUX.CdeOUI", "MIEUX.CdeNON"}},
     };
     for (const auto& c : cas) {
@@ -169,10 +171,8 @@ TEST_F(AnnoncesTest, AnnouncingSideAlternates) {
         Manche(e.tirage, e.motOrdi);
         const double t0 = screen().Now();
         const std::size_t marque = Marque();
-        if (e.clic == "Enter")
-            screen().Press("COMBIEN", rt::Key::Enter, t0 + 1);
-        else if (!e.clic.empty())
-            screen().Click(e.clic, t0 + 1);
+        if (e.clic == "Enter") screen().Press("COMBIEN", rt::Key::Enter, t0 + 1);
+        else if (!e.clic.empty()) screen().Click(e.clic, t0 + 1);
         Annonce();
         if (!e.motJoueur.empty()) RunUntil(Epelle(e.motJoueur, screen().Now() + 1) + 20);
         EXPECT_EQ(Dialogue(marque), e.dialogue);

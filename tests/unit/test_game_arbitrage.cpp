@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class ArbitrageTest : public manche::MancheTest {
 protected:
     ArbitrageTest() {
@@ -164,9 +163,10 @@ TEST_F(ArbitrageTest, LockedDatabaseTellsWhichStoreHasTheWord) {
     EXPECT_THAT(screen().Boxes()[boites].box.text, HasSubstr("base occupée"));
     EXPECT_EQ(screen().Boxes()[boites + 1].box.title, "ARBITRAGE");
     const auto& dernier = screen().Boxes().back().box;
-    EXPECT_THAT(dernier.text, AllOf(HasSubstr("« kvr.mdb » : base occupée"),
-                                    HasSubstr("Le mot BRUTE a été ajouté à la liste de mots de l'ordinateur (dico5.TXT), "
-                                              "mais pas à la base de mots.")));
+    EXPECT_THAT(dernier.text,
+                AllOf(HasSubstr("« kvr.mdb » : base occupée"),
+                      HasSubstr("Le mot BRUTE a été ajouté à la liste de mots de l'ordinateur (dico5.TXT), "
+                                "mais pas à la base de mots.")));
     EXPECT_EQ(dernier.icon, rt::Icon::Exclamation);
     EXPECT_EQ(Peint("JEU.Score(2)"), " 5");
 }

@@ -9,12 +9,10 @@
 #include "game/chrono.h"
 #include "game/jeu.h"
 #include "services/init.h"
+#include "services/son.h"
 #include "tests/testkit/partie.h"
 
 namespace {
-
-constexpr int SonDeclic = 38;
-constexpr int SonFin = 35;
 
 struct Repere {
     int seconde;
@@ -64,11 +62,11 @@ TEST_P(DureeTest, CountsToTheLimitThenTimeIsUp) {
         EXPECT_EQ(screen().Painted("JEU.AffSec").caption, p.affiche) << p.seconde;
         EXPECT_NEAR(aiguille.x2, p.x, 0.05) << p.seconde;
         EXPECT_NEAR(aiguille.y2, p.y, 0.05) << p.seconde;
-        EXPECT_EQ(Combien(SonDeclic), p.seconde);
+        EXPECT_EQ(Combien(son::Declic), p.seconde);
     }
     RunUntil(t0 + r.duree + 1.7);
-    EXPECT_EQ(Moments(SonFin), std::vector<double>{t0 + r.duree + 1});
-    EXPECT_EQ(Combien(SonDeclic), r.duree);
+    EXPECT_EQ(Moments(son::TempsEcoule), std::vector<double>{t0 + r.duree + 1});
+    EXPECT_EQ(Combien(son::Declic), r.duree);
     EXPECT_EQ(INIT.Secondes, r.duree + 1);
     EXPECT_EQ(screen().Painted("JEU.AffSec").caption, r.reperes.back().affiche);
     for (const char* c : {"JEU.BLOC", "JEU.DBPush1", "JEU.DBPush2"}) EXPECT_FALSE(screen().Painted(c).enabled) << c;
@@ -113,15 +111,15 @@ TEST_F(ChronoTest, TimeUpWaitsForTheSearch) {
     JEU->ChercheMot();
     const double fermeture = screen().Boxes().at(0).time + 40;
     EXPECT_GE(screen().Now(), fermeture);
-    EXPECT_TRUE(Moments(SonFin).empty());
+    EXPECT_TRUE(Moments(son::TempsEcoule).empty());
     EXPECT_EQ(INIT.Secondes, 31);
     EXPECT_EQ(INIT.MotOrdi, "");
     RunUntil(fermeture + 1.7);
-    const std::vector<double> fin = Moments(SonFin);
+    const std::vector<double> fin = Moments(son::TempsEcoule);
     ASSERT_EQ(fin.size(), 1u);
     EXPECT_GT(fin[0], fermeture);
     EXPECT_LT(fin[0], fermeture + 1.1);
-    EXPECT_EQ(Combien(SonDeclic), 30);
+    EXPECT_EQ(Combien(son::Declic), 30);
     EXPECT_EQ(screen().Painted("JEU.AffSec").caption, " 30'");
 }
 

@@ -19,7 +19,8 @@ struct Legende {
     std::string texte;
 };
 
-// Before the first round the board reads the design: "PAR-OLIX" answer row, the tile captions, the greeting.
+// After the start-up, before the first round, the board reads the design: "PAR-OLIX" answer row, the tile
+// captions, the greeting; the start-up's round " 1" and state picture.
 TEST_F(FenetreJeuTest, FirstShownWithTheDesignCaptions) {
     std::vector<Legende> cas = {
         {"JEU.NomJoueur(0)", "ORDI"},
@@ -45,7 +46,7 @@ TEST_F(FenetreJeuTest, FirstShownWithTheDesignCaptions) {
     }
     for (const auto& c : cas) EXPECT_EQ(screen().Painted(c.chemin).caption, c.texte) << c.chemin;
     for (int i = 1; i <= 9; ++i) EXPECT_TRUE(screen().OnScreen("JEU.AnimeLettre(" + std::to_string(i) + ")"));
-    EXPECT_EQ(screen().Painted("JEU.IMA").picture, Icones->Icone(5).Picture());
+    EXPECT_EQ(screen().Painted("JEU.IMA").picture, ImageIcone(icone::MainSurTouche));
     EXPECT_FALSE(screen().OnScreen("JEU.MsgLong"));
 }
 
@@ -56,14 +57,18 @@ struct EtatMinuterie {
     int intervalle;
 };
 
-// Three timers run when the window is first shown (FLASHEUR2 at 500 ms); the other five wait for the game.
+// Three timers run when the window is first shown, FLASHEUR2 at the start-up's 500 ms; the other five wait.
 TEST_F(FenetreJeuTest, TimersOnAndOffAsDesigned) {
     JeuForm& j = *JEU;
     const std::vector<EtatMinuterie> cas = {
-        {"AnimeAttente", j.AnimeAttente, false, 350}, {"Generic", j.Generic, true, 200},
-        {"EFFET1", j.EFFET1, true, 200},              {"FLASHEUR2", j.FLASHEUR2, true, 500},
-        {"ChronoTirage", j.ChronoTirage, false, 1000}, {"Compteur", j.Compteur, false, 500},
-        {"Flasheur", j.Flasheur, false, 250},          {"Minuteur", j.Minuteur, false, 1000},
+        {"AnimeAttente", j.AnimeAttente, false, 350},
+        {"Generic", j.Generic, true, 200},
+        {"EFFET1", j.EFFET1, true, 200},
+        {"FLASHEUR2", j.FLASHEUR2, true, 500},
+        {"ChronoTirage", j.ChronoTirage, false, 1000},
+        {"Compteur", j.Compteur, false, 500},
+        {"Flasheur", j.Flasheur, false, 250},
+        {"Minuteur", j.Minuteur, false, 1000},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(c.minuterie.Enabled(), c.enMarche) << c.nom;

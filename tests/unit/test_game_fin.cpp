@@ -106,14 +106,13 @@ TEST_F(FinPartieTest, NoToNewGameEndsWithoutTheQuitQuestion) {
 class QuitteJeuTest : public FinPartieTest, public ::testing::WithParamInterface<bool> {
 protected:
     void Demande() {
-        if (GetParam())
-            screen().Click("JEU.TERMINE", rt::Now() + 0.1);
-        else
-            screen().Close("JEU", rt::Now() + 0.1);
+        if (GetParam()) screen().Click("JEU.TERMINE", rt::Now() + 0.1);
+        else screen().Close("JEU", rt::Now() + 0.1);
     }
 };
 
-// The question, answered No: nothing changes, the window stays and no sound is stopped; then Yes stops the sound and ends.
+// The question, answered No: nothing changes, the window stays and no sound is stopped; then Yes stops the sound and
+// ends.
 TEST_P(QuitteJeuTest, NoKeepsEverythingYesStopsTheSoundAndEnds) {
     INIT.Tour = 4;
     INIT.ScoreJoueur = 12;

@@ -20,7 +20,6 @@ constexpr rt::Colour Jaune = 0x00FFFF;
 class MancheTest : public testkit::GameTest {
 protected:
     MancheTest() {
-        for (int k = 0; k < 29; ++k) INIT.Compliments[k] = "compliment " + std::to_string(k);
         screen().recordTranscript = true;
         screen().answerBoxes = [this](const rt::MessageBoxRequest& box) {
             return box.buttons == rt::Buttons::Ok ? rt::Answer::Ok : (box.title == "ARBITRAGE" ? arbitrage : autres);
@@ -34,6 +33,8 @@ protected:
             if (!MSG.Loaded() || !MSG->Visible()) fermeture_ = false;
         };
     }
+
+    void AfterStartUp() override { testkit::NumberedCompliments(); }
 
     // The round as the search leaves it: nine letters on the tiles, the computer's word and its finds.
     void Manche(const std::string& tirage, const std::string& motOrdi, const std::string& trouves = "") {

@@ -113,7 +113,8 @@ TEST_F(MenusTest, ClockFaceAndChronoMenu) {
         A(c.t + 0.1, [this, &c] {
             EXPECT_EQ(RéglageChrono.Loaded() && screen().Window("RéglageChrono").visible, c.ouvre) << c.source << c.t;
             bool clic = false;
-            for (const auto& son : screen().Sounds()) clic |= son.number == 38 && son.time >= c.t && son.time < c.t + 0.1;
+            for (const auto& son : screen().Sounds())
+                clic |= son.number == 38 && son.time >= c.t && son.time < c.t + 0.1;
             EXPECT_EQ(clic, c.clic) << c.source << c.t;
         });
         screen().Click("RéglageChrono.AnnuleRéglage", c.t + 1);
@@ -153,6 +154,8 @@ TEST_F(MenusTest, WebOpensOnlyWebAddresses) {
                {"http://", nullptr},
                {"", nullptr},
                {"   ", nullptr}};
+    // The message window, made hidden by the start-up, must never show.
+    screen().recordTranscript = true;
     double t = 1;
     for (const auto& c : cas) {
         INIT.AdresseSite = c.adresse;
@@ -166,7 +169,7 @@ TEST_F(MenusTest, WebOpensOnlyWebAddresses) {
         EXPECT_EQ(INIT.AdresseSite, c.adresse);
     }
     EXPECT_TRUE(screen().Boxes().empty());
-    EXPECT_FALSE(screen().Window("MSG").exists);
+    for (const auto& ligne : screen().Transcript()) EXPECT_EQ(ligne.find("MSG shown"), std::string::npos) << ligne;
 }
 
 // "Manuel d'utilisation" plays sound 38 and opens the help file at its index.

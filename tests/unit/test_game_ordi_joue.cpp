@@ -39,13 +39,28 @@ TEST_F(OrdiJoueTest, DecisionTableRows) {
         double delai;
         std::vector<int> sons;
     } cas[] = {
-        {"player 5 first, computer 7", false, "RABOTER", {"COMBIEN.ReponseNombre(5)"},
-         " Moi, J'ai mieux :  7 lettres !", 1, {33, 18, 1, 2, 15, 20, 5, 18, 33}},
-        {"player 7 first, computer 7", false, "RABOTER", {"COMBIEN.ReponseNombre(7)"},
-         "Choisissez les Lettres de Votre mots...", 0, {31}},
+        {"player 5 first, computer 7",
+         false,
+         "RABOTER",
+         {"COMBIEN.ReponseNombre(5)"},
+         " Moi, J'ai mieux :  7 lettres !",
+         1,
+         {33, 18, 1, 2, 15, 20, 5, 18, 33}},
+        {"player 7 first, computer 7",
+         false,
+         "RABOTER",
+         {"COMBIEN.ReponseNombre(7)"},
+         "Choisissez les Lettres de Votre mots...",
+         0,
+         {31}},
         {"computer 6 first, no", true, "ROBERT", {"MIEUX.CdeNON"}, " J'ai  6 lettres !", 0, {18, 15, 2, 5, 18, 20, 33}},
-        {"computer 6 first, yes then 8", true, "ROBERT", {"MIEUX.CdeOUI", "COMBIEN.ReponseNombre(8)"},
-         "Choisissez les Lettres de Votre mots...", 0, {31}},
+        {"computer 6 first, yes then 8",
+         true,
+         "ROBERT",
+         {"MIEUX.CdeOUI", "COMBIEN.ReponseNombre(8)"},
+         "Choisissez les Lettres de Votre mots...",
+         0,
+         {31}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -72,6 +87,7 @@ TEST_F(OrdiJoueTest, DecisionTableRows) {
 
 // The computer to play with no word announces 0: nothing scored or logged, the same round is dealt again.
 TEST_F(OrdiJoueTest, NoWordDealsTheRoundAgain) {
+    ShowGameWindow();
     const struct {
         const char* nom;
         bool ordiAnnonce;
@@ -115,7 +131,8 @@ TEST_F(OrdiJoueTest, RepeatedLetterEmptiesTheLowerTileFirst) {
     for (std::size_t i = marque; i < screen().Transcript().size(); ++i) {
         const std::string& l = screen().Transcript()[i];
         const auto at = l.find("JEU.TirageLettre(");
-        if (at != std::string::npos && l.find("caption=\" \"") != std::string::npos) videes.push_back(l.substr(at + 17, 1));
+        if (at != std::string::npos && l.find("caption=\" \"") != std::string::npos)
+            videes.push_back(l.substr(at + 17, 1));
     }
     EXPECT_EQ(videes, (std::vector<std::string>{"2", "1", "3", "6", "5"}));
     EXPECT_EQ(Rangee("TirageLettre"), "   A  BSU");
@@ -129,11 +146,13 @@ TEST_F(OrdiJoueTest, RepeatedLetterEmptiesTheLowerTileFirst) {
 // The end of the computer's round: its log line under "ORDI", the found words in yellow for 3 s, the next
 // round's number, and after round 10 the verdict and a new game.
 TEST_F(OrdiJoueTest, RoundEndLogsFoundWordsAndNextRound) {
+    ShowGameWindow();
     const struct {
         int tour;
         std::string trouves, journal, vus, suite, tourSuivant;
     } cas[] = {
-        {9, "TERRE/ ROUTE/ ", " 9   TERRE\r\n", "TERRE/ ROUTE/      .... désolé ...", " Appuyer sur [Distribution]", " 10"},
+        {9, "TERRE/ ROUTE/ ", " 9   TERRE\r\n", "TERRE/ ROUTE/      .... désolé ...", " Appuyer sur [Distribution]",
+         " 10"},
         {10, "", " 10  TERRE\r\n", "     .... désolé ...", "*** FIN DE LA PARTIE ***", "1"},
     };
     for (const auto& c : cas) {

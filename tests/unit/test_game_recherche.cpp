@@ -203,14 +203,14 @@ TEST_P(ChangementTest, ChangeDuringTheSearch) {
     EXPECT_EQ(INIT.MotOrdi, c.mot);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PendantLaRecherche, ChangementTest,
-    ::testing::Values(Changement{"LevelRaised", 3, 0, 30, [] { INIT.Niveau = 0; }, "SABOTS"},
-                      Changement{"LevelLowered", 0, 0, 30, [] { INIT.Niveau = 3; }, "ARBOUSTES"},
-                      Changement{"TimeLoweredToTheSecondsCounted", 0, 10, 30, [] { INIT.DureeChrono = 10; }, ""},
-                      Changement{"TimeRaisedPastTheSecondsCounted", 0, 30, 30, [] { INIT.DureeChrono = 60; },
-                                 "ARBOUSTES"}),
-    [](const ::testing::TestParamInfo<Changement>& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(PendantLaRecherche, ChangementTest,
+                         ::testing::Values(Changement{"LevelRaised", 3, 0, 30, [] { INIT.Niveau = 0; }, "SABOTS"},
+                                           Changement{"LevelLowered", 0, 0, 30, [] { INIT.Niveau = 3; }, "ARBOUSTES"},
+                                           Changement{"TimeLoweredToTheSecondsCounted", 0, 10, 30,
+                                                      [] { INIT.DureeChrono = 10; }, ""},
+                                           Changement{"TimeRaisedPastTheSecondsCounted", 0, 30, 30,
+                                                      [] { INIT.DureeChrono = 60; }, "ARBOUSTES"}),
+                         [](const ::testing::TestParamInfo<Changement>& info) { return std::string(info.param.nom); });
 
 // The program ended from within a yield (the quit question) leaves no search marked as running.
 TEST_F(RechercheTest, EndingTheProgramMidSearchClearsTheRunningMark) {

@@ -36,7 +36,8 @@ protected:
             const std::string& ligne = lignes[i];
             const auto at = ligne.find("RéglageChrono.Aiguille end=");
             double x = 0, y = 0;
-            if (at != std::string::npos && std::sscanf(ligne.c_str() + ligne.find("end=", at), "end=%lf,%lf", &x, &y) == 2)
+            if (at != std::string::npos &&
+                std::sscanf(ligne.c_str() + ligne.find("end=", at), "end=%lf,%lf", &x, &y) == 2)
                 points.emplace_back(x, y);
         }
         return points;

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 class SaisieTest : public manche::MancheTest {
 protected:
     // The player announced first and won the claim; returns when the hourglass started.
@@ -41,7 +40,12 @@ TEST_F(SaisieTest, PlacingAndTakingBack) {
         {"three of seven", {1, 2, 3}, " ->  3 Lettres sur  7", "RAB      ", "   OTERSU", {18, 1, 2}},
         {"back onto another blank tile", {1, 2, 1}, " ->  2 Lettres sur  7", "R        ", "A BOTERSU", {18, 1, 32}},
         {"everything back", {1, 2, 1, 2}, " ->  1 Lettres sur  7", "         ", "ARBOTERSU", {18, 1, 32, 32}},
-        {"back, then on again", {1, 2, 1, 2, 2}, " ->  1 Lettres sur  7", "R        ", "A BOTERSU", {18, 1, 32, 32, 18}},
+        {"back, then on again",
+         {1, 2, 1, 2, 2},
+         " ->  1 Lettres sur  7",
+         "R        ",
+         "A BOTERSU",
+         {18, 1, 32, 32, 18}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -94,6 +98,7 @@ TEST_F(SaisieTest, CompletionAndCompliment) {
 
 // The player's log line puts his word in column 24 whatever the round; after round 10 comes a new game.
 TEST_F(SaisieTest, LogLineAndLastRound) {
+    ShowGameWindow();
     const struct {
         int tour;
         std::string ligne, tourSuivant;
@@ -165,10 +170,12 @@ TEST_F(SaisieTest, HoverColours) {
     RunUntil(sablier + 2.5);
     for (int i = 1; i <= 9; ++i)
         EXPECT_EQ(screen().Painted("JEU.TirageLettre(" + std::to_string(i) + ")").foreColor,
-                  i == 3 || i == 5 ? 0x0000FFu : 0u) << i;
+                  i == 3 || i == 5 ? 0x0000FFu : 0u)
+            << i;
     screen().MouseMove("JEU.LETTRES", sablier + 3);
     RunUntil(sablier + 3.5);
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(screen().Painted("JEU.TirageLettre(" + std::to_string(i) + ")").foreColor, 0u);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(screen().Painted("JEU.TirageLettre(" + std::to_string(i) + ")").foreColor, 0u);
 }
 
 }  // namespace

@@ -8,11 +8,10 @@
 
 #include "game/jeu.h"
 #include "services/init.h"
+#include "services/son.h"
 #include "tests/testkit/partie.h"
 
 namespace {
-
-constexpr int SonReflexion = 30;
 
 class TirageTest : public testkit::GameTest {
 protected:
@@ -106,7 +105,7 @@ TEST_F(TirageTest, IdlePlayerGetsFiveConsonantsAndFourVowelsFromTheWatchdog) {
     EXPECT_EQ(INIT.Tirage, "BABABABAB");
     EXPECT_EQ(INIT.NbConsonnes, 5);
     EXPECT_EQ(INIT.NbVoyelles, 4);
-    EXPECT_DOUBLE_EQ(MomentDuSon(SonReflexion), 39.0);
+    EXPECT_DOUBLE_EQ(MomentDuSon(son::Recherche), 39.0);
     EXPECT_FALSE(screen().Painted("JEU.MsgLong").visible);
     EXPECT_FALSE(screen().Painted("JEU.Consonne").enabled);
     EXPECT_FALSE(screen().Painted("JEU.Voyelle").enabled);
@@ -129,7 +128,7 @@ TEST_P(NeuviemeLettreTest, NinthLetterStartsTheReflection) {
     const std::vector<double> lettres = LettresEntendues();
     ASSERT_EQ(lettres.size(), 9u);
     EXPECT_DOUBLE_EQ(lettres.back(), GetParam().neuvieme);
-    EXPECT_DOUBLE_EQ(MomentDuSon(SonReflexion), GetParam().neuvieme + 1.5);
+    EXPECT_DOUBLE_EQ(MomentDuSon(son::Recherche), GetParam().neuvieme + 1.5);
     EXPECT_TRUE(JEU->Minuteur.Enabled());
     EXPECT_FALSE(JEU->ChronoTirage.Enabled());
     EXPECT_FALSE(screen().Painted("JEU.Consonne").enabled);
@@ -174,8 +173,8 @@ TEST_F(TirageTest, DrawsFollowThePoolWeights) {
     };
     const Reserve reserves[] = {
         {&JeuForm::TirageConsonne,
-         {{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1},  {'K', 1},  {'L', 20}, {'M', 11},
-          {'N', 20}, {'P', 10}, {'Q', 2},  {'R', 25}, {'S', 25}, {'T', 25}, {'V', 4},  {'W', 1},  {'X', 1},  {'Z', 1}},
+         {{'B', 3},  {'C', 14}, {'D', 15}, {'F', 4},  {'G', 5},  {'H', 2},  {'J', 1}, {'K', 1}, {'L', 20}, {'M', 11},
+          {'N', 20}, {'P', 10}, {'Q', 2},  {'R', 25}, {'S', 25}, {'T', 25}, {'V', 4}, {'W', 1}, {'X', 1},  {'Z', 1}},
          43.82},
         {&JeuForm::TirageVoyelle, {{'A', 17}, {'E', 40}, {'I', 19}, {'O', 13}, {'U', 11}, {'Y', 1}}, 20.52},
     };

@@ -83,8 +83,8 @@ struct SoundCase {
 };
 
 const SoundCase soundTable[] = {
-    {30, 11025, 0.99}, {31, 22050, 0.52}, {32, 11025, 0.59}, {33, 11025, 0.71}, {34, 22050, 0.20},
-    {35, 22050, 1.40}, {36, 11025, 0.84}, {37, 11025, 0.50}, {38, 11025, 200.0 / 11025}, {41, 11025, 1.35},
+    {30, 11025, 0.99}, {31, 22050, 0.52}, {32, 11025, 0.59},          {33, 11025, 0.71},          {34, 22050, 0.20},
+    {35, 22050, 1.40}, {36, 11025, 0.84}, {37, 11025, 0.50},          {38, 11025, 200.0 / 11025}, {41, 11025, 1.35},
     {42, 22050, 1.55}, {43, 22050, 1.40}, {44, 11025, 200.0 / 11025},
 };
 
@@ -154,10 +154,13 @@ TEST(Sounds, StartAndEndAtSilence) {
 
 // Every picture is a PNG of the exact pixel size its window expects.
 TEST(Pictures, PngSizesMatchTheirPlaces) {
-    struct Case { const char* name; std::uint32_t width, height; };
+    struct Case {
+        const char* name;
+        std::uint32_t width, height;
+    };
     std::vector<Case> cases = {
-        {"jeu_fond", 608, 460}, {"lettres", 568, 156}, {"boutons", 192, 146}, {"horloge", 130, 145},
-        {"embleme", 119, 42}, {"msg_logo", 73, 37}, {"bloc_crayon", 32, 29},
+        {"jeu_fond", 608, 460}, {"lettres", 568, 156}, {"boutons", 192, 146},   {"horloge", 130, 145},
+        {"embleme", 119, 42},   {"msg_logo", 73, 37},  {"bloc_crayon", 32, 29},
     };
     for (const char* icon : {"bloc_stylo", "bloc_retour", "disquette", "ordinateur", "parolix", "msg_stop",
                              "msg_question", "msg_exclamation", "msg_info", "msg_poignee", "msg_enveloppe",
@@ -258,8 +261,8 @@ TEST(WordDatabase, FindsMaisonThroughTheNoCaseIndex) {
     const char* lookup = "SELECT MOT FROM DICO2 WHERE MOT = ? COLLATE NOCASE";
     EXPECT_EQ(kvr.first(lookup, "maison"), "MAISON");
     EXPECT_EQ(kvr.first(lookup, "XQZWV"), "");
-    EXPECT_NE(kvr.first("EXPLAIN QUERY PLAN SELECT MOT FROM DICO2 WHERE MOT = ? COLLATE NOCASE", "a")
-                  .find("INDEX"), std::string::npos);
+    EXPECT_NE(kvr.first("EXPLAIN QUERY PLAN SELECT MOT FROM DICO2 WHERE MOT = ? COLLATE NOCASE", "a").find("INDEX"),
+              std::string::npos);
     EXPECT_EQ(kvr.first("SELECT COUNT(*) FROM DICO2"), std::to_string(databaseWords().size()));
     EXPECT_EQ(kvr.first("SELECT MOT FROM DICO2 ORDER BY rowid LIMIT 1"), *databaseWords().begin());
 }

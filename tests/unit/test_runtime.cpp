@@ -199,7 +199,10 @@ TEST_F(RuntimeTest, WindowsAppearPlacedOverTheirOwner) {
     DoEvents();
     screen().Click("Dessus.Fermer", 1);
     screen().answerBoxes = [](const MessageBoxRequest&) { return Answer::Ok; };
-    DESSUS->Fermer.Click = [] { MsgBox("Info", Buttons::Ok, Icon::Information); DESSUS->Hide(); };
+    DESSUS->Fermer.Click = [] {
+        MsgBox("Info", Buttons::Ok, Icon::Information);
+        DESSUS->Hide();
+    };
     DESSUS->ShowModal();
     EXPECT_EQ(screen().Window("Dessus").owner, "Essai");
     EXPECT_NE(std::find_if(screen().Transcript().begin(), screen().Transcript().end(),
@@ -215,8 +218,10 @@ TEST_F(RuntimeTest, CloseRequestsNeedACloseBox) {
         FormBorder border;
         bool controlBox;
         bool closes;
-    } cas[] = {{FormBorder::FixedSingle, true, true}, {FormBorder::FixedSingle, false, false},
-               {FormBorder::None, true, false}, {FormBorder::Sizable, true, true}};
+    } cas[] = {{FormBorder::FixedSingle, true, true},
+               {FormBorder::FixedSingle, false, false},
+               {FormBorder::None, true, false},
+               {FormBorder::Sizable, true, true}};
     for (const auto& c : cas) {
         ESSAI->Design().border = c.border;
         ESSAI->Design().controlBox = c.controlBox;
@@ -307,9 +312,7 @@ TEST_F(RuntimeTest, MessageBoxBlocksInputToWindows) {
 }
 
 // A program that would wait with nothing left to happen fails loudly instead of hanging.
-TEST_F(RuntimeTest, WaitingForNothingFails) {
-    EXPECT_THROW(DESSUS->ShowModal(), rt::headless::Stall);
-}
+TEST_F(RuntimeTest, WaitingForNothingFails) { EXPECT_THROW(DESSUS->ShowModal(), rt::headless::Stall); }
 
 // Control arrays keep the design's indices and pass them to the shared handler.
 TEST_F(RuntimeTest, ControlArrayPassesItsIndex) {

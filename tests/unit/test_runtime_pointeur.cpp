@@ -81,7 +81,8 @@ TEST_F(PointeurTest, TheRuleNamesTheControlReached) {
 // A test's click lands at the control's visible centre, so a covered control is not the one clicked.
 TEST_F(PointeurTest, ClicksLandWhereTheControlShows) {
     CIBLE->Show();
-    for (const char* nom : {"Bouton", "Dessous", "Dedans", "Voile", "Grise", "Cache"}) screen().Click(std::string("Cible.") + nom);
+    for (const char* nom : {"Bouton", "Dessous", "Dedans", "Voile", "Grise", "Cache"})
+        screen().Click(std::string("Cible.") + nom);
     DoEvents();
     EXPECT_EQ(CIBLE->log, (std::vector<std::string>{"Bouton", "Dessus", "Dedans", "Boite", "Fond"}));
 }
@@ -150,7 +151,8 @@ TEST_F(FocusTest, TabFollowsTheTabOrder) {
     for (int i = 0; i < 4; ++i) avant.push_back(Tab(Key::Tab));
     for (int i = 0; i < 4; ++i) arriere.push_back(Tab(Key::BackTab));
     EXPECT_EQ(avant, (std::vector<std::string>{"Saisie.Dernier", "Saisie.Texte", "Saisie.Regleur", "Saisie.Premier"}));
-    EXPECT_EQ(arriere, (std::vector<std::string>{"Saisie.Regleur", "Saisie.Texte", "Saisie.Dernier", "Saisie.Premier"}));
+    EXPECT_EQ(arriere,
+              (std::vector<std::string>{"Saisie.Regleur", "Saisie.Texte", "Saisie.Dernier", "Saisie.Premier"}));
 }
 
 // The focused control handed the focus on when disabled or hidden; a click gives a tab stop the focus.

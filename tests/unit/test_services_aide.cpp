@@ -26,7 +26,8 @@ TEST_F(AideTest, CallsHandTheViewerFileCommandAndData) {
     using C = rt::HelpCommand;
     const std::vector<CasAide> cas = {
         {"context, no pane", [](Chelp& h) { h.Show(" /p/aide.chm ", "", 8); }, {" /p/aide.chm ", C::Context, 8, ""}},
-        {"context, pane", [](Chelp& h) { h.Show("  /p/aide.chm ", " main  ", 22); },
+        {"context, pane",
+         [](Chelp& h) { h.Show("  /p/aide.chm ", " main  ", 22); },
          {"/p/aide.chm>main", C::Context, 22, ""}},
         {"contents", [](Chelp& h) { h.Show("aide.chm"); }, {"aide.chm", C::Contents, 0, ""}},
         {"index", [](Chelp& h) { h.ShowIndex("aide.chm", ""); }, {"aide.chm", C::Index, 0, ""}},

@@ -30,9 +30,9 @@ protected:
 // Each code shows its icon; the bounds of the table fall where they should.
 TEST_F(MsgTest, IconCodeChoosesThePicture) {
     const std::vector<std::pair<std::int16_t, const char*>> cas = {
-        {-5, "msg_stop"},       {0, "msg_stop"},      {16, "msg_stop"},        {17, "msg_question"},
-        {47, "msg_question"},   {48, "msg_exclamation"}, {63, "msg_exclamation"}, {64, "msg_info"},
-        {79, "msg_info"},       {80, "msg_poignee"},  {95, "msg_poignee"},     {96, "msg_enveloppe"},
+        {-5, "msg_stop"},     {0, "msg_stop"},         {16, "msg_stop"},        {17, "msg_question"},
+        {47, "msg_question"}, {48, "msg_exclamation"}, {63, "msg_exclamation"}, {64, "msg_info"},
+        {79, "msg_info"},     {80, "msg_poignee"},     {95, "msg_poignee"},     {96, "msg_enveloppe"},
     };
     for (const auto& [code, image] : cas) {
         SCOPED_TRACE(code);

@@ -26,8 +26,7 @@ bool exec(sqlite3* db, const char* sql) {
 
 bool insertWords(sqlite3* db, std::istream& words) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "INSERT INTO DICO2 (MOT) VALUES (?)", -1, &raw, nullptr) != SQLITE_OK)
-        return false;
+    if (sqlite3_prepare_v2(db, "INSERT INTO DICO2 (MOT) VALUES (?)", -1, &raw, nullptr) != SQLITE_OK) return false;
     Stmt insert(raw);
     std::string word;
     while (std::getline(words, word)) {
@@ -46,9 +45,8 @@ bool build(const std::string& path, std::istream& words) {
     Db db(raw);
     if (opened != SQLITE_OK) return false;
     // The rows keep the list's order: the game browses and searches in rowid order.
-    return exec(db.get(), "CREATE TABLE DICO2 (MOT TEXT)") && exec(db.get(), "BEGIN")
-        && insertWords(db.get(), words) && exec(db.get(), "COMMIT")
-        && exec(db.get(), "CREATE INDEX DICO2_MOT ON DICO2 (MOT COLLATE NOCASE)");
+    return exec(db.get(), "CREATE TABLE DICO2 (MOT TEXT)") && exec(db.get(), "BEGIN") && insertWords(db.get(), words) &&
+           exec(db.get(), "COMMIT") && exec(db.get(), "CREATE INDEX DICO2_MOT ON DICO2 (MOT COLLATE NOCASE)");
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ void stopwatch(QPainter& p, const QRectF& r) {
     p.setBrush(Qt::white);
     p.drawEllipse(c, radius * 0.78, radius * 0.78);
     p.setPen(QPen(QColor(40, 40, 40), 1));
-    for (int i = 0; i < 12; i += 3) p.drawLine(onCircle(c, radius * 0.62, i / 12.0), onCircle(c, radius * 0.76, i / 12.0));
+    for (int i = 0; i < 12; i += 3)
+        p.drawLine(onCircle(c, radius * 0.62, i / 12.0), onCircle(c, radius * 0.76, i / 12.0));
     p.setPen(QPen(QColor(210, 20, 20), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, onCircle(c, radius * 0.66, 0.12));
 }

@@ -28,7 +28,11 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>>& images) {
     for (const auto& [name, image] : images) {
         const QSize big = image.size() * 3;
         const int cellWidth = image.width() + big.width() + 3 * gap;
-        if (x + cellWidth > width) { x = gap; y += rowHeight + gap; rowHeight = 0; }
+        if (x + cellWidth > width) {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
         p.fillRect(QRect(QPoint(x, y + 16), image.size()), Qt::Dense4Pattern);
         p.drawImage(QPoint(x, y + 16), image);
         p.drawImage(QRect(QPoint(x + image.width() + gap, y + 16), big), image);

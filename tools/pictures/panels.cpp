@@ -38,8 +38,8 @@ void gameBackground(QPainter& p) {
     p.drawRoundedRect(mark, 6, 6);
     p.setBrush(QColor(90, 70, 20));
     for (const double x : {mark.left() + 7, mark.right() - 7}) p.drawEllipse(QPointF(x, mark.center().y()), 2, 2);
-    inset(p, QRectF(104, 45, 380, 46), QColor(196, 198, 204));   // behind the title letters
-    inset(p, QRectF(368, 276, 226, 164), QColor(186, 188, 194)); // behind the notepad
+    inset(p, QRectF(104, 45, 380, 46), QColor(196, 198, 204));    // behind the title letters
+    inset(p, QRectF(368, 276, 226, 164), QColor(186, 188, 194));  // behind the notepad
 }
 
 constexpr std::array answerLefts{270, 1425, 2175, 3195, 3930, 4845, 5790, 6690, 7710};
@@ -124,8 +124,7 @@ void tileWord(QPainter& p, const QString& word, QRectF first, double step, doubl
         if (letter == '-')
             p.fillRect(QRectF(first.left() + first.width() * 0.25, first.center().y() - 1, first.width() * 0.5, 2),
                        QColor(236, 206, 120));
-        else
-            letterTile(p, first, letter, fontPixels);
+        else letterTile(p, first, letter, fontPixels);
         first.translate(step, 0);
     }
 }
@@ -154,11 +153,8 @@ void brandLogo(QPainter& p) {
 
 std::vector<Picture> panelPictures() {
     return {
-        {"jeu_fond", {608, 460}, gameBackground},
-        {"lettres", {568, 156}, letterBoard},
-        {"boutons", {192, 146}, buttonPlates},
-        {"horloge", {130, 145}, stopwatchFace},
-        {"embleme", {119, 42}, emblem},
-        {"msg_logo", {73, 37}, brandLogo},
+        {"jeu_fond", {608, 460}, gameBackground}, {"lettres", {568, 156}, letterBoard},
+        {"boutons", {192, 146}, buttonPlates},    {"horloge", {130, 145}, stopwatchFace},
+        {"embleme", {119, 42}, emblem},           {"msg_logo", {73, 37}, brandLogo},
     };
 }

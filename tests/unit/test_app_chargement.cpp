@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include "app/demarrage.h"
 #include "dictionaries/fichier_liste.h"
 #include "game/jeu.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 #include "services/msg.h"
 #include "tests/testkit/partie.h"
@@ -71,8 +71,8 @@ TEST_F(ChargementTest, CurtainAndStatusLineInOrder) {
     Descente(attendu, 64, 660, 4);
     attendu.push_back("Initialisation");
     Descente(attendu, 668, 1724, 8);
-    for (const char* etape : {"rideau caché", "Règles du jeu", "Table des meilleurs scores",
-                              "Chargement des dictionnaires", "TERMINE"})
+    for (const char* etape :
+         {"rideau caché", "Règles du jeu", "Table des meilleurs scores", "Chargement des dictionnaires", "TERMINE"})
         attendu.push_back(etape);
     std::vector<std::string> vu = RideauEtStatut();
     vu.erase(vu.begin(), std::find(vu.begin(), vu.end(), "Vérification"));
@@ -162,7 +162,8 @@ TEST_P(ListesCoupees, AreNamedOnceBeforeTheGame) {
     EXPECT_EQ(box.icon, rt::Icon::Exclamation);
     const auto& t = screen().Transcript();
     const auto ligne = [&](const std::string& texte) {
-        return std::find_if(t.begin(), t.end(), [&](const std::string& l) { return l.find(texte) != std::string::npos; });
+        return std::find_if(t.begin(), t.end(),
+                            [&](const std::string& l) { return l.find(texte) != std::string::npos; });
     };
     EXPECT_LT(ligne("MESINFO caption=\"TERMINE\""), ligne("box \"Dictionnaires\""));
     EXPECT_LT(ligne("box \"Dictionnaires\""), ligne("JEU shown"));

@@ -1,7 +1,7 @@
 // Lookup in the generated table of built-in resources.
-#include "platform/runtime/resources.h"
+#include "platform/embed/resources.h"
 
-#include "platform/runtime/resources_table.h"
+#include "platform/embed/resources_table.h"
 
 namespace rt {
 

@@ -1,5 +1,5 @@
 // Start-up: the program's entry point, its initialisation, the display check and the loading screen.
-#include "services/demarrage.h"
+#include "app/demarrage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/chargement.h"
 #include "dictionaries/fichier_ordinaire.h"
 #include "game/jeu.h"
 #include "platform/runtime/runtime.h"
 #include "services/aide.h"
-#include "services/chargement.h"
 #include "services/init.h"
 
 namespace {
@@ -26,9 +26,7 @@ constexpr std::size_t LignesLisezmoi = 9;
     rt::End();
 }
 
-[[noreturn]] void ArretDisque() {
-    ArretDemarrage("Problème sur le disque dur. Le programme est arrété.", "ERREUR");
-}
+[[noreturn]] void ArretDisque() { ArretDemarrage("Problème sur le disque dur. Le programme est arrété.", "ERREUR"); }
 
 // A pipe or a device in the file's place is a disk problem too, told at once rather than waited on.
 std::string LitFichier(const char* nom) {
@@ -60,17 +58,34 @@ std::vector<std::string> PremieresLignes(const std::string& octets, std::size_t 
 }  // namespace
 
 void Main() {
-    INIT.CompteMax = 50;
-    INIT.DureeChrono = 30;
-    INIT.Tour = 1;
-    InitProgramme();
-    JEU->FLASHEUR2.SetInterval(500);
-    ControleAffichage();
+    Demarrage();
     OuvreChargement();
 }
 
-void InitProgramme() {
+void Demarrage() {
+    EtatDeDepart();
+    InitProgramme();
+    JEU->FLASHEUR2.SetInterval(500);
+    ControleAffichage();
+}
+
+void DemarrageSansRideau() {
+    Demarrage();
+    SuiviChargement aucun;
+    ChargeJeu(aucun);
+}
+
+// The line break is set with the defaults, so that it holds for every text from the start on.
+void EtatDeDepart() {
+    // Named first, so that any dialog or message from here on is placed over the game window.
+    NommeFenetreJeu();
+    INIT.CompteMax = 50;
+    INIT.DureeChrono = 30;
+    INIT.Tour = 1;
     INIT.CrLf = "\r\n";
+}
+
+void InitProgramme() {
     INIT.CouleurConsonne = JEU->Consonne.ForeColor();
     INIT.CouleurVoyelle = JEU->Voyelle.ForeColor();
     INIT.CouleurMessage = JEU->MESSAGE.ForeColor();
@@ -85,15 +100,16 @@ bool PetitesPolices() {
 }
 
 void ControleAffichage() {
-    rt::Runtime& runtime = rt::Runtime::Current();
-    runtime.helpFile = runtime.programFolder + "/" + "aide.chm";
+    // Set again, as the game window's loading set it: this one is in force.
+    DefinitFichierAide();
     if (PetitesPolices()) return;
     const std::string& CrLf = INIT.CrLf;
-    rt::MsgBox("Votre configuration Windows n'est pas correctement réglée pour le programme " + std::string(NomProduit) +
-                   CrLf + "En effet, les propriétés d'affichage du Bureau doivent utiliser les 'Petites Polices'." +
-                   CrLf + CrLf + "Veuillez choisir cette préférence dans vos paramètres d'affichage avancées de Windows.",
+    rt::MsgBox("Votre configuration Windows n'est pas correctement réglée pour le programme " +
+                   std::string(NomProduit) + CrLf +
+                   "En effet, les propriétés d'affichage du Bureau doivent utiliser les 'Petites Polices'." + CrLf +
+                   CrLf + "Veuillez choisir cette préférence dans vos paramètres d'affichage avancées de Windows.",
                rt::Buttons::Ok, rt::Icon::Stop, "Paramètres du bureau Windows");
-    Chelp().Show(runtime.helpFile, "", 22);
+    Chelp().Show(rt::Runtime::Current().helpFile, "", 22);
 }
 
 void OuvreChargement() { Chargement->ShowModal(); }

@@ -1,5 +1,5 @@
 // The loading screen: its design, the curtain, the status line, the compliments and the reading of the lists.
-#include "services/chargement.h"
+#include "app/chargement.h"
 
 #include <array>
 #include <string>
@@ -64,7 +64,47 @@ std::string ListeDesNoms(const std::vector<std::string>& noms) {
     return liste;
 }
 
+// The lists were cut, not the files: the player learns which ones once, before the game starts.
+void SignaleListesTronquees() {
+    const auto& noms = INIT.ListesTronquees;
+    if (noms.empty()) return;
+    const std::string n = ListeDesNoms(noms);
+    const std::string texte =
+        noms.size() == 1
+            ? "Le fichier " + n + " compte plus de 11100 lignes : seules ses 11100 premières lignes ont été chargées." +
+                  INIT.CrLf + "Le reste du fichier n'a pas été modifié."
+            : "Les fichiers " + n + " comptent plus de 11100 lignes : seules les 11100 premières lignes de chacun " +
+                  "ont été chargées." + INIT.CrLf + "Le reste de ces fichiers n'a pas été modifié.";
+    rt::MsgBox(texte, rt::Buttons::Ok, rt::Icon::Exclamation, "Dictionnaires");
+}
+
 }  // namespace
+
+void ChargeCompliments() {
+    for (std::size_t i = 0; i < TextesCompliments.size(); ++i) INIT.Compliments[i] = TextesCompliments[i];
+}
+
+void ChargeJeu(SuiviChargement& suivi) {
+    INIT.TitreJeu = "P A R - O L I X    Z E P H A N E    ";
+    AffNiveau();
+    suivi.Rideau();
+    JEU->AFFTour.SetCaption(Nombre(INIT.Tour));
+    ChargeCompliments();
+    suivi.InfoChargement("Règles du jeu");
+    MSG.Get();
+    suivi.InfoChargement("Table des meilleurs scores");
+    INIT.Reponse.clear();
+    INIT.NbChoisies = 0;
+    InitDico();
+    suivi.InfoChargement("Chargement des dictionnaires");
+    for (int L = 2; L <= 9; ++L) {
+        suivi.ListeEnLecture(L);
+        ChargeDico(L);
+    }
+    suivi.InfoChargement("TERMINE");
+    SignaleListesTronquees();
+    AfficheIcone(JEU->IMA, icone::MainSurTouche);
+}
 
 ChargementForm::ChargementForm() : rt::Form("Chargement", rt::MakeFont("MS Sans Serif", 8.25f, true)) {
     rt::FormProps& f = Design();
@@ -107,26 +147,15 @@ void ChargementForm::Form_Unload(bool&) { SetPointer(rt::MousePointer::Default);
 
 // Nothing here yields: the screen changes only where a repaint is asked for.
 void ChargementForm::LanceChargement() {
-    INIT.TitreJeu = "P A R - O L I X    Z E P H A N E    ";
-    AffNiveau();
+    ChargeJeu(*this);
+    rt::Unload(*this);
+    JEU->ShowModal();
+}
+
+void ChargementForm::Rideau() {
     InfoChargement("Vérification");
     SetPointer(rt::MousePointer::Hourglass);
     DescendRideau();
-    JEU->AFFTour.SetCaption(Nombre(INIT.Tour));
-    ChargeCompliments();
-    InfoChargement("Règles du jeu");
-    MSG.Get();
-    InfoChargement("Table des meilleurs scores");
-    INIT.Reponse.clear();
-    INIT.NbChoisies = 0;
-    InitDico();
-    InfoChargement("Chargement des dictionnaires");
-    LitDictionnaires();
-    InfoChargement("TERMINE");
-    SignaleListesTronquees();
-    JEU->IMA.SetPicture(Icones->Icone(5).Picture());
-    rt::Unload(*this);
-    JEU->ShowModal();
 }
 
 // Each position costs one repaint of the whole window, and the steps grow: the curtain accelerates.
@@ -159,29 +188,9 @@ void ChargementForm::InfoChargement(const std::string& Texte) {
     MESINFO.Refresh();
 }
 
-void ChargementForm::ChargeCompliments() {
-    for (std::size_t i = 0; i < TextesCompliments.size(); ++i) INIT.Compliments[i] = TextesCompliments[i];
-}
-
-void ChargementForm::LitDictionnaires() {
-    SetCaption(" ");
-    for (int L = 2; L <= 9; ++L) {
-        SetCaption(Caption() + LettresTitre[L - 1] + " ");
-        if (L == 2) MESINFO.Refresh();
-        ChargeDico(L);
-    }
-}
-
-// The lists were cut, not the files: the player learns which ones once, before the game starts.
-void ChargementForm::SignaleListesTronquees() {
-    const auto& noms = INIT.ListesTronquees;
-    if (noms.empty()) return;
-    const std::string n = ListeDesNoms(noms);
-    const std::string texte =
-        noms.size() == 1
-            ? "Le fichier " + n + " compte plus de 11100 lignes : seules ses 11100 premières lignes ont été chargées." +
-                  INIT.CrLf + "Le reste du fichier n'a pas été modifié."
-            : "Les fichiers " + n + " comptent plus de 11100 lignes : seules les 11100 premières lignes de chacun " +
-                  "ont été chargées." + INIT.CrLf + "Le reste de ces fichiers n'a pas été modifié.";
-    rt::MsgBox(texte, rt::Buttons::Ok, rt::Icon::Exclamation, "Dictionnaires");
+// The title is blanked before the first list, then gains one letter of the product name per list.
+void ChargementForm::ListeEnLecture(int L) {
+    if (L == 2) SetCaption(" ");
+    SetCaption(Caption() + LettresTitre[L - 1] + " ");
+    if (L == 2) MESINFO.Refresh();
 }

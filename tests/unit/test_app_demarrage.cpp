@@ -8,8 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "app/demarrage.h"
 #include "game/jeu.h"
-#include "services/demarrage.h"
 #include "services/init.h"
 #include "tests/testkit/partie.h"
 #include "tests/unit/garde_blocage.h"
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasEchec {
     const char* nom;
-    std::optional<std::string> octets;  // nothing: no such file
+    std::optional<std::string> octets;                 // nothing: no such file
     void (*autreChose)(const std::filesystem::path&);  // puts something else than a file there
     std::string texte, titre;
 };
@@ -157,7 +157,8 @@ TEST_P(Affichage, LargeFontsAreReportedBeforeTheLoading) {
     EXPECT_TRUE(screen().Window("JEU").visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hauteurs, Affichage, ::testing::Values(std::optional<int>(16), std::optional<int>(),
-                                                                std::optional<int>(17), std::optional<int>(40)));
+INSTANTIATE_TEST_SUITE_P(Hauteurs, Affichage,
+                         ::testing::Values(std::optional<int>(16), std::optional<int>(), std::optional<int>(17),
+                                           std::optional<int>(40)));
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The generated table of built-in resources, ended by an entry with a null type.
 #pragma once
 
-#include "platform/runtime/resources.h"
+#include "platform/embed/resources.h"
 
 namespace rt {
 extern const ResourceEntry kResources[];
