@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/unit/contextes_aide.h"
+
 namespace {
 
 const std::string helpFile = std::string(PAROLIX_BINARY_DIR) + "/aide.chm";
@@ -36,12 +38,7 @@ bool hasPage(const chm::ChmFile& file, const std::string& path) {
 TEST(ChmFile, EachContextNumberOpensItsTopic) {
     const auto file = chm::ChmFile::open(helpFile, reader);
     ASSERT_NE(file, nullptr);
-    const std::pair<std::uint32_t, const char*> topics[] = {
-        {8, "/dico.htm"},         {10, "/jeu.htm"},      {22, "/affichage.htm"}, {210, "/menu_jeu.htm"},
-        {220, "/menu_infos.htm"}, {230, "/mieux.htm"},   {250, "/combien.htm"},  {260, "/chargement.htm"},
-        {280, "/message.htm"},    {290, "/reglage.htm"},
-    };
-    for (const auto& [context, page] : topics) {
+    for (const auto& [context, page] : ContextesAide) {
         SCOPED_TRACE(context);
         EXPECT_EQ(file->pageForContext(context).value_or(""), page);
         EXPECT_NE(file->read(page).value_or("").find("<title>"), std::string::npos);

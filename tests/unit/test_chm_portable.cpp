@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/unit/contextes_aide.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -82,12 +84,7 @@ protected:
 
 // Each of the ten context numbers names its page by its path in the file, and that page opens.
 TEST_F(CopiedHelpFile, EveryContextNumberOpensItsPage) {
-    const std::pair<std::uint32_t, const char*> topics[] = {
-        {8, "/dico.htm"},         {10, "/jeu.htm"},      {22, "/affichage.htm"}, {210, "/menu_jeu.htm"},
-        {220, "/menu_infos.htm"}, {230, "/mieux.htm"},   {250, "/combien.htm"},  {260, "/chargement.htm"},
-        {280, "/message.htm"},    {290, "/reglage.htm"},
-    };
-    for (const auto& [context, page] : topics) {
+    for (const auto& [context, page] : ContextesAide) {
         SCOPED_TRACE(context);
         const auto topic = topicOf(context);
         ASSERT_TRUE(topic.has_value());
