@@ -15,6 +15,20 @@ xv_missing() {
   echo "${missing[*]}"
 }
 
+# Stops the script, saying what is missing, unless the tools named and the built game are all there.
+xv_require() {
+  local who="$1" build="$2" missing f
+  shift 2
+  missing="$(xv_missing "$@")"
+  if [ -n "$missing" ]; then
+    echo "$who: missing $missing; scripts/install-deps.sh installs them" >&2
+    exit 1
+  fi
+  for f in "$build/parolix" "$build/kvr.mdb"; do
+    [ -e "$f" ] || { echo "$who: $f is missing; build the game first (scripts/build.sh)" >&2; exit 1; }
+  done
+}
+
 # True within the seconds given from the start value of SECONDS given first.
 xv_before() { [ $((SECONDS - $1)) -lt "$2" ]; }
 

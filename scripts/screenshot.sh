@@ -37,14 +37,7 @@ if [ "${XV_INSIDE:-0}" = 1 ]; then
   exit 0
 fi
 
-missing="$(xv_missing Xvfb xauth mcookie xdpyinfo xprop xwininfo openbox import xdotool)"
-if [ -n "$missing" ]; then
-  echo "screenshot: missing $missing; scripts/install-deps.sh installs them" >&2
-  exit 1
-fi
-for f in "$build/parolix" "$build/kvr.mdb"; do
-  [ -e "$f" ] || { echo "screenshot: $f is missing; build the game first (scripts/build.sh)" >&2; exit 1; }
-done
+xv_require screenshot "$build" Xvfb xauth mcookie xdpyinfo xprop xwininfo openbox import xdotool
 
 rc=0
 xv_in_display "$0" "$build" "$out" || rc=$?

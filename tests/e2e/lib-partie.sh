@@ -29,14 +29,7 @@ prepare() {
     echo "e2e $TEST: skipped: no Xvfb to start a display with (Debian package xvfb)"
     exit "$SKIPPED"
   fi
-  missing="$(xv_missing xauth mcookie xdpyinfo xprop xwininfo openbox xdotool import convert sqlite3)"
-  if [ -n "$missing" ]; then
-    echo "e2e $TEST: missing $missing; scripts/install-deps.sh installs them" >&2
-    exit 1
-  fi
-  for f in "$build/parolix" "$build/kvr.mdb"; do
-    [ -e "$f" ] || { echo "e2e $TEST: $f is missing; build the game first" >&2; exit 1; }
-  done
+  xv_require "e2e $TEST" "$build" xauth mcookie xdpyinfo xprop xwininfo openbox xdotool import convert sqlite3
   rm -rf "$artefacts"
   mkdir -p "$artefacts"
 }
