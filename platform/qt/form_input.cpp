@@ -60,14 +60,12 @@ Kind FormWindow::KindOf(ControlId id) const {
     return it != entries_.end() && it->second.shown ? it->second.shown->kind : Kind::Label;
 }
 
-void FormWindow::QueuePointer(InputEvent::Type type, const QPointF& at) {
-    const Point p = ToPoint(at);
+void FormWindow::QueuePointer(InputEvent::Type type, Point p, const Control* reached) {
     if (type == InputEvent::Type::MouseMove) {
         // Moves come by the hundred: the game needs each control the pointer enters, and a pulse while it stays.
-        const Control* c = ControlAt(form_, p);
-        const ControlId reached = c ? c->Id() : 0;
-        if (hovered_ == reached && !moves_.Due()) return;
-        hovered_ = reached;
+        const ControlId id = reached ? reached->Id() : 0;
+        if (hovered_ == id && !moves_.Due()) return;
+        hovered_ = id;
     }
     InputEvent e;
     e.type = type;
@@ -80,16 +78,15 @@ void FormWindow::QueuePointer(InputEvent::Type type, const QPointF& at) {
 bool FormWindow::Pointer(QWidget& receiver, const QMouseEvent& e) {
     QWidget& client = window_->Client();
     if (&receiver != &client && !client.isAncestorOf(&receiver)) return true;  // the menu bar is Qt's own
-    const QPointF at = receiver.mapTo(&client, e.position());
-    const auto type = PointerType(e);
-    if (type) QueuePointer(*type, at);
+    const Point at = ToPoint(receiver.mapTo(&client, e.position()));
+    const Control* reached = ControlAt(form_, at);
+    if (const auto type = PointerType(e)) QueuePointer(*type, at, reached);
     const ControlId native = NativeOf(&receiver);
     if (grabbed_ != 0) {
         const bool mine = native == grabbed_;
         if (e.type() == QEvent::MouseButtonRelease && e.buttons() == Qt::NoButton) grabbed_ = 0;
         return mine;
     }
-    const Control* reached = ControlAt(form_, ToPoint(at));
     const bool mine = native != 0 && reached && reached->Id() == native;
     if (mine && (e.type() == QEvent::MouseButtonPress || e.type() == QEvent::MouseButtonDblClick)) grabbed_ = native;
     return mine;

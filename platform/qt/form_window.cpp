@@ -133,8 +133,7 @@ FormWindow::Entry& FormWindow::Ensure(const Control& c) {
     surfaces_.push_back(MakeSurface(c.Model(), parent, queue_, c.Id()));
     ControlSurface& surface = *surfaces_.back();
     const Kind kind = c.Model().kind;
-    if (kind == Kind::CommandButton || kind == Kind::TextBox || kind == Kind::HScrollBar)
-        natives_[&surface.Widget()] = c.Id();
+    if (TakesFocus(kind)) natives_[&surface.Widget()] = c.Id();
     Entry& entry = entries_.emplace(c.Id(), Entry{&surface, std::nullopt}).first->second;
     Restack(parent);
     return entry;

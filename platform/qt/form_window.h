@@ -15,6 +15,7 @@
 #include "platform/qt/menus.h"
 #include "platform/qt/surface.h"
 #include "platform/runtime/form.h"
+#include "platform/runtime/hit.h"
 
 namespace rt::qt {
 
@@ -93,7 +94,7 @@ private:
     // The native control a widget belongs to, or 0.
     ControlId NativeOf(const QWidget* w) const;
     Kind KindOf(ControlId id) const;
-    void QueuePointer(InputEvent::Type type, const QPointF& at);
+    void QueuePointer(InputEvent::Type type, Point at, const Control* reached);
 
     Form& form_;
     InputQueue& queue_;

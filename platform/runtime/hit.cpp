@@ -59,10 +59,9 @@ bool Windowed(Kind kind) {
     }
 }
 
-bool Focusable(const Control& c) {
-    const Kind k = c.Model().kind;
-    return c.Model().tabStop && (k == Kind::TextBox || k == Kind::CommandButton || k == Kind::HScrollBar);
-}
+bool TakesFocus(Kind kind) { return kind == Kind::TextBox || kind == Kind::CommandButton || kind == Kind::HScrollBar; }
+
+bool Focusable(const Control& c) { return c.Model().tabStop && TakesFocus(c.Model().kind); }
 
 Control* ControlAt(const Form& form, Point at) {
     Control* container = nullptr;

@@ -17,7 +17,9 @@ struct Point {
 
 // Buttons, text boxes, scroll bars, picture boxes and frames lie above labels, images, shapes and lines.
 bool Windowed(Kind kind);
-// Takes the keyboard focus when clicked or tabbed to.
+// Buttons, text boxes and scroll bars: the kinds that can hold the keyboard focus, drawn by the platform itself.
+bool TakesFocus(Kind kind);
+// Takes the keyboard focus when clicked or tabbed to: a tab stop of a kind that takes the focus.
 bool Focusable(const Control& c);
 // The control a pointer at (x, y) of the window's client area reaches, or null for the window itself.
 // Invisible controls are skipped, shapes and lines let the pointer through, and a disabled control stops it:

@@ -124,9 +124,7 @@ TEST_P(ParityTest, RealClicksReachWhatTheRuleNames) {
             const rt::Control* nomme = rt::ControlAt(f, at);
             QWidget* dessin = nomme ? screen().WidgetFor(*nomme) : nullptr;
             std::set<const QWidget*> natives;
-            if (dessin && (rt::Windowed(nomme->Model().kind) && nomme->Model().kind != rt::Kind::PictureBox &&
-                           nomme->Model().kind != rt::Kind::Frame))
-                natives.insert(dessin);
+            if (dessin && rt::TakesFocus(nomme->Model().kind)) natives.insert(dessin);
             std::ostringstream ici;
             ici << "(" << x << "," << y << ") " << Nom(nomme) << ": ";
             if (Recu(f) != std::vector<std::string>{"down " + attendu.str(), "up " + attendu.str()})
