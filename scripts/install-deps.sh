@@ -5,6 +5,8 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake make
   qt6-base-dev qt6-multimedia-dev libsqlite3-dev libchm-dev fp-utils
+  # The help file's compiler runs in a Windows-1252 locale built from these sources (tools/compile_help.sh).
+  locales
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
   # The real-program tests: a small standard window manager, and the tools that read window properties.

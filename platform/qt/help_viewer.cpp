@@ -2,6 +2,7 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QDesktopServices>
+#include <QStringDecoder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <filesystem>
@@ -31,6 +32,13 @@ std::string Trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// A page in the character set its head declares, UTF-8 when it names none Qt knows: as the browser shows it.
+QString PageHtml(const std::optional<std::string>& bytes) {
+    const QByteArray html = QByteArray::fromStdString(bytes.value_or(""));
+    auto decoder = QStringDecoder::decoderForHtml(html);
+    return decoder.isValid() ? decoder.decode(html) : QString::fromUtf8(html);
 }
 
 }  // namespace
@@ -174,7 +182,7 @@ void HelpViewer::FilterIndex(const QString& filter) {
 
 QString HelpViewer::Title(const std::string& page) const {
     QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(file_->read(page).value_or("")));
+    doc.setHtml(PageHtml(file_->read(page)));
     const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
     return title.isEmpty() ? QString::fromStdString(page) : title;
 }
@@ -185,8 +193,7 @@ void HelpViewer::Search(const QString& query) {
     if (!file_ || query.trimmed().isEmpty()) return;
     for (const std::string& page : file_->pages()) {
         if (!page.ends_with(".htm") && !page.ends_with(".html")) continue;
-        const QString text =
-            QTextDocumentFragment::fromHtml(QString::fromUtf8(file_->read(page).value_or(""))).toPlainText();
+        const QString text = QTextDocumentFragment::fromHtml(PageHtml(file_->read(page))).toPlainText();
         if (!text.contains(query.trimmed(), Qt::CaseInsensitive)) continue;
         AddItem(results_, Title(page), page);
     }

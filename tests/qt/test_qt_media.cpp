@@ -1,5 +1,8 @@
 // The Qt backend's sound bytes and help viewer: malformed WAVE files play nothing, help files open or say why not.
+#include <QListWidget>
 #include <QString>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <cstring>
 #include <vector>
 
@@ -69,6 +72,19 @@ protected:
     QtMediaTest() { Runtime::Current().programFolder = PAROLIX_BINARY_DIR; }
 };
 
+// The entries of one list of the viewer: its contents tree (tab 0) or the first list of another tab.
+QStringList Entries(const qt::HelpViewer& help, int tab) {
+    QWidget* page = help.findChild<QTabWidget*>()->widget(tab);
+    QStringList entries;
+    if (auto* tree = qobject_cast<QTreeWidget*>(page)) {
+        for (auto* item : tree->findItems("", Qt::MatchContains | Qt::MatchRecursive)) entries << item->text(0);
+    } else {
+        const auto* list = page->findChild<QListWidget*>();
+        for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+    }
+    return entries;
+}
+
 // Playing, cutting and stopping never fail or wait, with or without an audio device, whatever the bytes.
 TEST_F(QtMediaTest, PlayingNeverFails) {
     auto good = std::make_shared<const Bytes>(Sound38());
@@ -123,6 +139,23 @@ TEST_F(QtMediaTest, HelpContextsOpenTheirOwnPages) {
     const QString jeu = screen().Help()->PageText();
     screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 8, {}});
     EXPECT_NE(screen().Help()->PageText(), jeu);
+}
+
+// The contents, the index, a search for an accented word and the page it finds all keep their accents.
+TEST_F(QtMediaTest, HelpViewerKeepsAccents) {
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Search, 0, "fenêtre"});
+    ASSERT_NE(screen().Help(), nullptr);
+    const struct {
+        int tab;
+        const char* entry;
+    } cases[] = {
+        {0, "La fenêtre de jeu"}, {0, "Le temps de réflexion"}, {1, "Règles du jeu"},          {1, "Chronomètre"},
+        {1, "Épeler un mot"},     {2, "La fenêtre de jeu"},     {2, "La fenêtre de messages"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Entries(*screen().Help(), c.tab).contains(QString::fromUtf8(c.entry))) << c.tab << " " << c.entry;
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
+    EXPECT_TRUE(screen().Help()->PageText().contains("Toute la partie se déroule dans cette fenêtre."));
 }
 
 }  // namespace
