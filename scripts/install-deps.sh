@@ -14,7 +14,7 @@ PACKAGES=(
 )
 # Only needed to regenerate the committed resources (see tools/README.md) and to format the sources (.clang-format).
 if [ "${PAROLIX_TOOLS:-0}" = 1 ]; then
-  PACKAGES+=(espeak-ng sox wfrench hunspell-fr fonts-noto-color-emoji clang-format
+  PACKAGES+=(espeak-ng sox wfrench hunspell-fr-classical fonts-noto-color-emoji clang-format
              tesseract-ocr tesseract-ocr-fra stardict-xmlittre dasher-data)
 fi
 # Only needed for scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes.

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Makes the computer's word lists (dico2.TXT .. dico9.TXT) and the database word list (mots.txt)."""
 import collections
+import functools
 import gzip
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -12,12 +14,16 @@ import unicodedata
 WFRENCH = pathlib.Path("/usr/share/dict/french")
 HUNSPELL = pathlib.Path("/usr/share/hunspell/fr_FR")
 # Running French text whose word counts rank the lists: the Littré (classic written French,
-# about fifteen million words) and dasher's French training text (present-day French).
-CORPORA = (pathlib.Path("/usr/share/stardict/dic/XMLittre.dict.dz"),
-           pathlib.Path("/usr/share/dasher/training_french_FR.txt"))
+# about fifteen million words) and dasher's French training text (present-day French). The Littré's
+# index also tells which words have an entry of their own.
+LITTRE = pathlib.Path("/usr/share/stardict/dic/XMLittre.dict.dz")
+PRESENT_DAY = pathlib.Path("/usr/share/dasher/training_french_FR.txt")
+CORPORA = (LITTRE, PRESENT_DAY)
+LITTRE_INDEX = LITTRE.with_name("XMLittre.idx")
 # Tesseract's French model holds the words it expects to read: the commonest of a large sample of
 # present-day web text, where everyday words the two corpora miss (yaourt, pyjama) are found.
 TESSDATA = pathlib.Path("/usr/share/tesseract-ocr/5/tessdata/fra.traineddata")
+PROGRAMS = ("combine_tessdata", "dawg2wordlist", "espeak-ng")
 LENGTHS = range(2, 10)
 MAX_LINES = 10_000  # leaves room for the player's words under the game's 11,100 cap
 RARE = set("KWXYZQJ")
@@ -26,7 +32,9 @@ VOWELS = set("AEIOUY")
 NOT_WORDS = {"po:npr", "po:prn", "po:patr", "po:loc.patr", "po:titr", "po:sign", "po:ponc",
              "po:div", "po:nbro", "po:pfx", "po:sfx"}
 MISSPELLING = "po:err"  # elisions written without their apostrophe: jusqu, qu, quelqu
+LOCUTION = "po:loc."  # a piece of a fixed expression: in vitro, de facto, en catimini
 SYMBOL_FLAGS = {"||", "U."}  # symbols and unit symbols keep their case: m, kg, mAh
+UNIT_FLAGS = {"Um", "Ui"}  # names of units, which take the SI prefixes: newton, kilonewton
 NEED_AFFIX, FORBIDDEN = "()", "{}"
 # Bare, uninflected entries the full-form list lacks, this short, are abbreviations (janv, étym).
 ABBREVIATION_MAX = 4
@@ -36,6 +44,10 @@ TOKEN = re.compile(r"[^\W\d_]+")
 NOT_PROSE = re.compile(r'<span foreground="#(?:B22222|556B2F)">.*?</span>|<i><small>.*?</small></i>',
                        re.S)
 TAG = re.compile(r"<[^>]*>")
+# The Littré's references to its quotations, where it abbreviates (Suppl., Bibliogr., janv.).
+REFERENCE = re.compile(r'<span foreground="#556B2F">(.*?)</span>', re.S)
+WORD_AND_STOP = re.compile(r"([^\W\d_]+)(\.?)")
+HOMOGRAPH = re.compile(r"(\.\d+)+$")  # ENVI.2, the second entry of that spelling
 
 
 def normalise(word):
@@ -95,10 +107,19 @@ def is_ordinary(stem, flags, tags):
     return MISSPELLING not in parts and bool(parts - NOT_WORDS)
 
 
+def is_locution_piece(tags):
+    return all(t.startswith(LOCUTION) for t in tags.split() if t.startswith("po:"))
+
+
+# One entry of the dictionary as a word sees it: the entry's own word (people for peoples), whether
+# it has other forms, whether it is only a piece of a locution, whether it names a unit.
+Sense = collections.namedtuple("Sense", "lemma inflects piece unit")
+
+
 def read_hunspell():
-    """Each word with an ordinary sense, mapped to True when one of those senses has other forms."""
+    """Each word with an ordinary sense, mapped to those senses."""
     prefixes, suffixes = read_affixes()
-    words = {}
+    senses = collections.defaultdict(list)
     for line in HUNSPELL.with_suffix(".dic").read_text("utf-8").splitlines()[1:]:
         entry, _, tags = line.partition(" ")
         stem, _, text = entry.partition("/")
@@ -106,27 +127,45 @@ def read_hunspell():
         if FORBIDDEN in flags or not is_ordinary(stem, flags, tags):
             continue
         forms = entry_forms(stem, flags, prefixes, suffixes)
+        sense = Sense(normalise(stem), len(forms) > 1, is_locution_piece(tags), bool(UNIT_FLAGS & set(flags)))
         for word in filter(None, map(normalise, forms)):
-            words[word] = words.get(word, False) or len(forms) > 1
-    return words
+            senses[word].append(sense)
+    return senses
+
+
+def all_senses(senses, test):
+    """The words whose every sense passes the test."""
+    return {w for w, each in senses.items() if all(map(test, each))}
 
 
 def read_wfrench():
     return {w for w in map(normalise, WFRENCH.read_text("utf-8").split()) if w}
 
 
-def select_words(hunspell, wfrench):
+def select_words(senses, wfrench):
     """A word needs an ordinary sense; short bare words only the spelling dictionary has are abbreviations."""
-    return {w for w, inflects in hunspell.items()
-            if inflects or w in wfrench or len(w) > ABBREVIATION_MAX}
+    bare = all_senses(senses, lambda s: not s.inflects)
+    return {w for w in senses if w not in bare or w in wfrench or len(w) > ABBREVIATION_MAX}
+
+
+@functools.cache
+def corpus_text(path):
+    raw = path.read_bytes()
+    return (gzip.decompress(raw) if path.suffix == ".dz" else raw).decode("utf-8")
+
+
+@functools.cache
+def prose(path):
+    return TAG.sub(" ", NOT_PROSE.sub(" ", corpus_text(path)))
+
+
+def prose_tokens(path):
+    """The words of running text as written; capitals alone are headwords and abbreviations (VOLT. for Voltaire)."""
+    return [t for t in TOKEN.findall(prose(path)) if len(t) == 1 or not t.isupper()]
 
 
 def read_corpus(path):
-    """The words of running text; capitals alone are headwords and abbreviations (VOLT. for Voltaire)."""
-    raw = path.read_bytes()
-    text = (gzip.decompress(raw) if path.suffix == ".dz" else raw).decode("utf-8")
-    text = TAG.sub(" ", NOT_PROSE.sub(" ", text))
-    return [t.lower() for t in TOKEN.findall(text) if len(t) == 1 or not t.isupper()]
+    return [t.lower() for t in prose_tokens(path)]
 
 
 def frequencies(words):
@@ -154,6 +193,60 @@ def read_common_words():
     return {w for w in map(normalise, (w for w in listed if w[:1].islower())) if w}
 
 
+def littre_entries():
+    """Words the Littré gives an entry of their own, headed by the word alone: the entry filed as
+    IN EXTREMIS and EXTREMIS (IN) is a locution's, while TAPINOIS, OISE and ENVI.2 are words'."""
+    index, headings, start = LITTRE_INDEX.read_bytes(), collections.defaultdict(list), 0
+    while start < len(index):  # each heading, NUL, then the entry's offset and size
+        end = index.index(b"\0", start)
+        headings[index[end + 1:end + 9]].append(index[start:end].decode("utf-8"))
+        start = end + 9
+    words = set()
+    for names in headings.values():
+        heads = [HOMOGRAPH.sub("", name).partition(",")[0].strip() for name in names]
+        if all(head.isalpha() for head in heads):
+            words.update(filter(None, map(normalise, heads)))
+    return words
+
+
+def littre_abbreviations():
+    """Words the Littré's references abbreviate (Suppl., Bibliogr.) and its prose never writes whole."""
+    references = TAG.sub(" ", " ".join(REFERENCE.findall(corpus_text(LITTRE))))
+    stopped = {w for w, stop in WORD_AND_STOP.findall(references) if stop}
+    whole = {w for w, stop in WORD_AND_STOP.findall(prose(LITTRE)) if not stop}
+    return set(map(normalise, stopped)) - set(map(normalise, whole))
+
+
+def capitalised_only(path):
+    """Words running text writes only with a capital, as pieces of names (Wall Street, British Airways)."""
+    capital, small = set(), set()
+    for token in prose_tokens(path):
+        (capital if token[0].isupper() else small).add(normalise(token))
+    return capital - small - {None}
+
+
+def read_as_english(words):
+    """Those espeak-ng's French voice reads in English: its French dictionary marks them English."""
+    def english(word):
+        spoken = subprocess.run(["espeak-ng", "-q", "-v", "fr", "-x", word.lower()], check=True,
+                                capture_output=True, text=True).stdout
+        return "(en)" in spoken
+    return set(filter(english, sorted(words)))
+
+
+def not_alone(senses, wfrench):
+    """Words the computer leaves out, though the player may play them: what French dictionaries give
+    only inside a locution (in vitro, ad libitum; en catimini too), only as an abbreviation (suppl.),
+    or only as English in English names (Wall Street, British Airways; a unit, newton, is French)."""
+    littre = littre_entries()
+    pieces = all_senses(senses, lambda s: s.piece) - littre
+    abbreviations = (all_senses(senses, lambda s: not s.inflects) & littre_abbreviations()) - wfrench
+    units = {w for w, each in senses.items() if any(s.unit for s in each)}
+    unknown = set(senses) - wfrench - littre - units
+    english = read_as_english(unknown & capitalised_only(PRESENT_DAY))
+    return pieces | abbreviations | all_senses(senses, lambda s: s.lemma in english)
+
+
 def family_sizes(words):
     """How many words start with each prefix: a word many others grow from is a common one."""
     counts = collections.Counter()
@@ -175,18 +268,21 @@ def write_lines(path, words, end):
 
 
 def main(out):
-    missing = [str(p) for p in (WFRENCH, HUNSPELL.with_suffix(".dic"), *CORPORA, TESSDATA) if not p.exists()]
+    missing = [str(p) for p in (WFRENCH, HUNSPELL.with_suffix(".dic"), *CORPORA, LITTRE_INDEX, TESSDATA)
+               if not p.exists()] + [p for p in PROGRAMS if not shutil.which(p)]
     if missing:
         sys.exit(f"missing {', '.join(missing)}: run PAROLIX_TOOLS=1 scripts/install-deps.sh")
     wfrench = read_wfrench()
-    words = select_words(read_hunspell(), wfrench)
+    senses = read_hunspell()
+    words = select_words(senses, wfrench)
+    computer = words - not_alone(senses, wfrench)
     common, frequency, family = read_common_words(), frequencies(words), family_sizes(words)
     for length in LENGTHS:
-        same = sorted((w for w in words if len(w) == length),
+        same = sorted((w for w in computer if len(w) == length),
                       key=lambda w: order_key(w, common, frequency, wfrench, family))
         write_lines(out / f"dico{length}.TXT", same[:MAX_LINES], "\r\n")
     write_lines(out / "mots.txt", sorted(words), "\n")
-    print(f"{len(words)} words in mots.txt", file=sys.stderr)
+    print(f"{len(words)} words in mots.txt, {len(words - computer)} of them left to the player", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -60,12 +60,26 @@ const char* const everydayWords[] = {
     "SELON NE PAS PLUS JAMAIS RIEN PERSONNE TOUT TOUS TOUTE TOUTES TRES TROP PEU BEAUCOUP BIEN MAL OUI "
     "NON SI AUSSI ENCORE DEJA TOUJOURS SOUVENT ICI ALORS ENSUITE PUIS QUAND COMME COMMENT POURQUOI "
     "COMBIEN TANT LORS AFIN AUTANT ASSEZ PRESQUE VRAIMENT",
+    // words French took from other languages, and units named after people
+    "PIANO OPERA SOLO AGENDA VETO FORUM ALBUM MAXIMUM MENU RADIO VIDEO PIZZA TEMPO JAZZ SPORT CLUB TENNIS "
+    "FOOTBALL PARKING SANDWICH WATT NEWTON",
 };
 
 // Letters, abbreviations, unit symbols, elisions without their apostrophe and proper names: none is a word.
 const char* const nonWords =
     "AE OE MCE MMCE MAH CDNA EC EL ER PE YE AY AM ED NOV OCT AVR JANV DPI ETC ETYM QU JUSQU QUELQU LORSQU "
     "MARSEILLE TOULOUSE NANTES GRENOBLE MICHEL DUPONT LYON";
+
+// Words French dictionaries give only inside a foreign phrase (in vitro, statu quo, Wall Street) or only as
+// an abbreviation: the player may still play them, the computer does not.
+const char* const notForTheComputer[] = {
+    // pieces of Latin phrases
+    "UTERO VITRO MORTEM HOMINEM LIBITUM EXTREMIS CONTRARIO PROFUNDIS STATU FACTO",
+    // abbreviations
+    "SUPPL BIBLIOGR",
+    // English words of English names, with their plurals
+    "BRITISH FRENCH WALL WALLS SHELL",
+};
 
 std::vector<std::string> split(const std::string& text) {
     std::istringstream in(text);
@@ -133,4 +147,12 @@ TEST(EverydayWords, NonWordsAreInNeither) {
         EXPECT_FALSE(kvr.holds(word)) << word << " in kvr.mdb";
         EXPECT_FALSE(lists[word.size()].contains(word)) << word << " in dico" << word.size() << ".TXT";
     }
+}
+
+// The computer plays only words French dictionaries give alone.
+TEST(EverydayWords, PiecesOfForeignPhrasesAndAbbreviationsAreNotInTheLists) {
+    auto lists = wordLists();
+    for (const char* kind : notForTheComputer)
+        for (const auto& word : split(kind))
+            EXPECT_FALSE(lists[word.size()].contains(word)) << word << " in dico" << word.size() << ".TXT";
 }
