@@ -169,7 +169,7 @@ ok_message() {
 # "Quitter" on the menu bar, then Oui, by a click or by Return (its default button) as said first; the
 # program ends by itself, with status 0. A function named second, if any, looks at the question first.
 quitte() {
-  local boite start rc=0
+  local boite
   vers_jeu
   xv_menu 4 || echec "the menu Quitter could not be reached"
   boite="$(xv_wait_window '^FIN$' 10)" || echec "Quitter asked no question"
@@ -181,11 +181,16 @@ quitte() {
   else
     xv_keys_to "$boite" Return
   fi
-  start=$SECONDS
+  fin_du_programme "Oui to quitting"
+}
+
+# The program ends by itself within 20 s of what is named, with status 0.
+fin_du_programme() {
+  local start=$SECONDS rc=0
   while kill -0 "$XV_PID" 2>/dev/null; do
-    xv_before "$start" 20 || echec "the program still runs 20 s after Oui to quitting"
+    xv_before "$start" 20 || echec "the program still runs 20 s after $1"
     sleep 0.1
   done
   wait "$XV_PID" || rc=$?
-  [ "$rc" -eq 0 ] || echec "the program ended with status $rc"
+  [ "$rc" -eq 0 ] || echec "the program ended with status $rc after $1"
 }
