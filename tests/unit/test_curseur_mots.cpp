@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -232,25 +234,27 @@ TEST_F(CurseurTest, DeuxAjoutsSimultanesStockentLeMotUneFois) {
     ASSERT_EQ(autre.TrouvePremier("ZOO").issue, Issue::Absent);
 
     std::promise<void> premierTient, autreAttend, premierFini;
+    std::future<void> tient = premierTient.get_future();
+    std::future<void> attend = autreAttend.get_future();
+    std::shared_future<void> fini = premierFini.get_future().share();
     EXPECT_CALL(*api_, Step(RequeteCommencePar("INSERT"))).WillOnce([&](sqlite3_stmt* insertion) {
         premierTient.set_value();
-        EXPECT_EQ(autreAttend.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        EXPECT_EQ(attend.wait_for(std::chrono::seconds(10)), std::future_status::ready)
             << "the second add never waited for the first one's transaction";
         return api_->ApiSqlite::Step(insertion);
     });
     // The other copy's first pause for the lock lasts until the first add is over.
-    std::shared_future<void> finDuPremier = premierFini.get_future().share();
     ON_CALL(espionAutre, Dort).WillByDefault([&, premiere = true](int) mutable {
         if (!std::exchange(premiere, false)) return;
         autreAttend.set_value();
-        finDuPremier.wait();
+        fini.wait();
     });
     CompteRendu premier;
     std::thread copie([&] {
         premier = curseur_->Ajoute("ZOO");
         premierFini.set_value();
     });
-    premierTient.get_future().wait();
+    tient.wait();
     const CompteRendu second = autre.Ajoute("ZOO");
     copie.join();
 
