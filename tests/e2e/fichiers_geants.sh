@@ -12,17 +12,12 @@ TAILLE=$((64 << 30))
 # The most the program's resident memory may ever reach, in kB.
 PLAFOND_KO=$((100 * 1024))
 
-# The file named, in a fresh working folder: the bytes on standard input, then a hole up to 64 GB.
-geant() {
-  cat >"$work/$1"
-  truncate -s "$TAILLE" "$work/$1"
-}
-
 # The game started in a fresh working folder whose file named is 64 GB: the bytes on standard input, then a hole.
 lance() {
   work="$(xv_workdir "$here" "$build")"
-  geant "$1"
   FICHIER="$1"
+  cat >"$work/$FICHIER"
+  truncate -s "$TAILLE" "$work/$FICHIER"
   xv_start_game "$build" "$work" "$artefacts/parolix.log"
 }
 
@@ -36,11 +31,13 @@ absent() {
   echec "$1: the program ended with status $rc"
 }
 
-# The peak of the program's resident memory so far stays under the ceiling.
+# The peak of the program's resident memory so far stays under the ceiling; under AddressSanitizer, whose own
+# bookkeeping outweighs the game's, it is only reported.
 memoire() {
   local pic
   pic="$(awk '/^VmHWM:/ {print $2}' "/proc/$XV_PID/status")" || echec "the program ended at $1"
-  [ "$pic" -lt "$PLAFOND_KO" ] || echec "the program's memory reached $((pic / 1024)) MB at $1"
+  [ "$pic" -lt "$PLAFOND_KO" ] || [ -n "${ASAN_OPTIONS:-}" ] ||
+    echec "the program's memory reached $((pic / 1024)) MB at $1"
   echo "e2e $TEST: $FICHIER: at most $((pic / 1024)) MB of memory at $1"
 }
 
