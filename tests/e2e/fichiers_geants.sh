@@ -18,7 +18,7 @@ lance() {
   FICHIER="$1"
   cat >"$work/$FICHIER"
   truncate -s "$TAILLE" "$work/$FICHIER"
-  xv_start_game "$build" "$work" "$artefacts/parolix.log"
+  lance_jeu "$work"
 }
 
 # Why a window did not come: the program's end and its status (134 is an abort), or its silence.

@@ -75,6 +75,14 @@ fin_de_test() {
   rm -rf "${work:-}"
 }
 
+# The built game started in the working folder given, its output in the artefacts; sets XV_PID.
+lance_jeu() {
+  # On a real X server libxkbcommon-x11 gives strndup a string with no NUL from an X reply; ASan's strict
+  # string checks stop the program there, inside that library, so a sanitizer run leaves them off here.
+  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+  xv_start_game "$build" "$1" "$artefacts/parolix.log"
+}
+
 # The game started in a fresh working folder, up to its window; sets work, jeu and the click origin.
 demarre() {
   work="$(xv_workdir "$here" "$build")"
@@ -82,10 +90,7 @@ demarre() {
   # A step that fails where no check expected it still says where.
   set -E
   trap '((BASH_SUBSHELL)) || echec "unexpected failure in ${FUNCNAME[0]:-the script}, line $LINENO: $BASH_COMMAND"' ERR
-  # On a real X server libxkbcommon-x11 gives strndup a string with no NUL from an X reply; ASan's strict
-  # string checks stop the program there, inside that library, so a sanitizer run leaves them off here.
-  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
-  xv_start_game "$build" "$work" "$artefacts/parolix.log"
+  lance_jeu "$work"
   jeu="$(xv_wait_window 'niveau' 60)" || echec "no game window within 60 s"
   local titre
   titre="$(xdotool getwindowname "$jeu")"
