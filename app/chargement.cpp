@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionaries/lignes.h"
 #include "dictionaries/listes.h"
 #include "game/icones.h"
 #include "game/jeu.h"
@@ -64,17 +65,30 @@ std::string ListeDesNoms(const std::vector<std::string>& noms) {
     return liste;
 }
 
+// "Le fichier X ..." or "Les fichiers X, Y ...", then what became of the rest of them.
+std::string Paragraphe(const std::vector<std::string>& noms, const std::string& un, const std::string& plusieurs) {
+    const bool seul = noms.size() == 1;
+    return (seul ? "Le fichier " : "Les fichiers ") + ListeDesNoms(noms) + (seul ? un : plusieurs) + INIT.CrLf +
+           (seul ? "Le reste du fichier n'a pas été modifié." : "Le reste de ces fichiers n'a pas été modifié.");
+}
+
 // The lists were cut, not the files: the player learns which ones once, before the game starts.
 void SignaleListesTronquees() {
-    const auto& noms = INIT.ListesTronquees;
-    if (noms.empty()) return;
-    const std::string n = ListeDesNoms(noms);
-    const std::string texte =
-        noms.size() == 1
-            ? "Le fichier " + n + " compte plus de 11100 lignes : seules ses 11100 premières lignes ont été chargées." +
-                  INIT.CrLf + "Le reste du fichier n'a pas été modifié."
-            : "Les fichiers " + n + " comptent plus de 11100 lignes : seules les 11100 premières lignes de chacun " +
-                  "ont été chargées." + INIT.CrLf + "Le reste de ces fichiers n'a pas été modifié.";
+    const std::string longueur = std::to_string(dico::LongueurMaxLigne);
+    std::vector<std::string> paragraphes;
+    if (!INIT.ListesTronquees.empty())
+        paragraphes.push_back(Paragraphe(
+            INIT.ListesTronquees, " compte plus de 11100 lignes : seules ses 11100 premières lignes ont été chargées.",
+            " comptent plus de 11100 lignes : seules les 11100 premières lignes de chacun ont été chargées."));
+    if (!INIT.ListesLigneTropLongue.empty())
+        paragraphes.push_back(Paragraphe(INIT.ListesLigneTropLongue,
+                                         " contient une ligne de plus de " + longueur +
+                                             " caractères : seules les lignes qui la précèdent ont été chargées.",
+                                         " contiennent chacun une ligne de plus de " + longueur +
+                                             " caractères : seules les lignes qui la précèdent ont été chargées."));
+    if (paragraphes.empty()) return;
+    std::string texte = paragraphes.front();
+    for (std::size_t i = 1; i < paragraphes.size(); ++i) texte += INIT.CrLf + INIT.CrLf + paragraphes[i];
     rt::MsgBox(texte, rt::Buttons::Ok, rt::Icon::Exclamation, "Dictionnaires");
 }
 

@@ -1,7 +1,6 @@
 // Start-up: the program's entry point, its initialisation, the display check and the loading screen.
 #include "app/demarrage.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +9,7 @@
 
 #include "app/chargement.h"
 #include "dictionaries/fichier_ordinaire.h"
+#include "dictionaries/lignes.h"
 #include "game/jeu.h"
 #include "platform/runtime/runtime.h"
 #include "services/aide.h"
@@ -28,30 +28,18 @@ constexpr std::size_t LignesLisezmoi = 9;
 
 [[noreturn]] void ArretDisque() { ArretDemarrage("Problème sur le disque dur. Le programme est arrété.", "ERREUR"); }
 
-// A pipe or a device in the file's place is a disk problem too, told at once rather than waited on.
-std::string LitFichier(const char* nom) {
+// Only the first nine lines are read, and none longer than any line of text: a huge file costs no more. A pipe
+// or a device in the file's place is a disk problem too, told at once rather than waited on.
+std::vector<std::string> PremieresLignes(const char* nom, std::size_t combien) {
     errno = 0;
     const dico::Fichier f = dico::OuvreFichierOrdinaire(nom, dico::Acces::Lecture);
     if (!f && errno == ENOENT)
         ArretDemarrage("Ce fichier est manquant; veuillez procéder à une ré-installation du programme.", nom);
     if (!f) ArretDisque();
-    std::string octets;
-    char bloc[4096];
-    while (std::size_t lus = std::fread(bloc, 1, sizeof bloc, f.get())) octets.append(bloc, lus);
-    if (std::ferror(f.get())) ArretDisque();
-    return octets;
-}
-
-// CR LF, a lone CR or a lone LF ends a line; what follows the last line end is a line of its own.
-std::vector<std::string> PremieresLignes(const std::string& octets, std::size_t combien) {
-    std::vector<std::string> lignes;
-    std::size_t debut = 0;
-    while (lignes.size() < combien && debut < octets.size()) {
-        const std::size_t fin = std::min(octets.find_first_of("\r\n", debut), octets.size());
-        lignes.push_back(octets.substr(debut, fin - debut));
-        debut = fin + (octets.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    if (lignes.size() < combien) ArretDisque();
+    dico::LecteurLignes lecteur(f.get());
+    std::vector<std::string> lignes(combien);
+    for (std::string& ligne : lignes)
+        if (lecteur.Suivante(ligne) != dico::Lecture::Ligne) ArretDisque();
     return lignes;
 }
 
@@ -89,8 +77,9 @@ void InitProgramme() {
     INIT.CouleurConsonne = JEU->Consonne.ForeColor();
     INIT.CouleurVoyelle = JEU->Voyelle.ForeColor();
     INIT.CouleurMessage = JEU->MESSAGE.ForeColor();
-    const auto lignes = PremieresLignes(LitFichier("lisezmoi.txt"), LignesLisezmoi);
-    INIT.AdresseSite = lignes[6];
+    const auto lignes = PremieresLignes("lisezmoi.txt", LignesLisezmoi);
+    // The file is 8-bit text: an accented address reaches the browser as the file spells it.
+    INIT.AdresseSite = dico::TexteUtf8(lignes[6]);
 }
 
 // No information about the desktop font counts as small fonts.

@@ -15,14 +15,17 @@ namespace {
 constexpr std::array<int, 7> PausesMs = {1, 2, 5, 10, 20, 50, 100};
 
 // In the order of CurseurMots::Requete.
-constexpr std::array<std::string_view, 7> TextesRequetes = {
+constexpr std::array<std::string_view, 9> TextesRequetes = {
     "SELECT rowid, MOT FROM DICO2 ORDER BY rowid LIMIT 1",
     "SELECT rowid, MOT FROM DICO2 WHERE rowid < ?1 ORDER BY rowid DESC LIMIT 1",
     "SELECT rowid, MOT FROM DICO2 WHERE rowid > ?1 ORDER BY rowid LIMIT 1",
     "SELECT rowid, MOT FROM DICO2 ORDER BY rowid DESC LIMIT 1",
     // Equality, not LIKE: every character of the word stands for itself; NOCASE rides the index.
     "SELECT rowid, MOT FROM DICO2 WHERE MOT = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1",
+    // The write lock from the start: another copy's add waits here, not between our check and our insert.
+    "BEGIN IMMEDIATE",
     "INSERT INTO DICO2 (MOT) VALUES (?1)",
+    "COMMIT",
     // The word too: SQLite gives a deleted last row's number to the next word added, maybe by another copy.
     "DELETE FROM DICO2 WHERE rowid = ?1 AND COALESCE(CAST(MOT AS TEXT), '') = ?2",
 };
@@ -45,12 +48,27 @@ const char* NomOperation(Operation operation) {
 
 bool EstOccupee(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
-// Every failure in the player's language: the engine's own words are English. Our statements are fixed, so
-// the engine finding fault with one means the file lacks the table or the field they name.
+// The engine finding fault with one of our fixed statements, or a rule of the base's own refusing it.
+bool EstRefus(int code) {
+    const int primaire = code & 0xff;
+    return primaire == SQLITE_ERROR || primaire == SQLITE_SCHEMA || primaire == SQLITE_CONSTRAINT;
+}
+
+// What the player was doing, as the refusal names it.
+std::string ActeRefuse(Operation operation, const std::string& mot) {
+    const std::string leMot = mot.empty() ? "ce mot" : "le mot " + mot;
+    switch (operation) {
+        case Operation::Ouverture: return "de s'ouvrir";
+        case Operation::Lecture: return mot.empty() ? "de lire ses mots" : "de chercher " + leMot;
+        case Operation::Ajout: return "d'ajouter " + leMot;
+        case Operation::Suppression: return "d'effacer " + leMot;
+    }
+    return "";
+}
+
+// Every failure in the player's language: the engine's own words are English.
 std::string Cause(int code) {
     switch (code & 0xff) {
-        case SQLITE_ERROR:
-        case SQLITE_SCHEMA: return "la base de mots ne contient pas la table attendue (DICO2, avec son champ MOT)";
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return "base occupée, réessayez dans un instant";
         case SQLITE_CANTOPEN: return "fichier introuvable ou inaccessible";
@@ -63,7 +81,6 @@ std::string Cause(int code) {
         case SQLITE_NOTADB: return "ce fichier n'est pas une base de données";
         case SQLITE_NOMEM: return "mémoire insuffisante";
         case SQLITE_TOOBIG: return "mot trop long pour la base";
-        case SQLITE_CONSTRAINT: return "la base refuse ce mot";
         case SQLITE_NOLFS: return "fichier trop grand pour ce système";
     }
     return "erreur inattendue du moteur de base de données (code " + std::to_string(code) + ")";
@@ -90,6 +107,7 @@ std::string CompteRendu::Description() const {
         return "Impossible : " + base + " est en lecture seule ; " + NomOperation(operation) + " n'est pas possible.";
     if (issue == Issue::Perime)
         return "Rien n'a été effacé : le mot " + detail + " a été supprimé ou modifié entre-temps dans " + base + ".";
+    if (issue == Issue::Refus) return "L" + base.substr(1) + " a refusé " + ActeRefuse(operation, detail) + ".";
     return "Échec de " + std::string(NomOperation(operation)) + " de " + base + " : " + detail + ".";
 }
 
@@ -155,19 +173,24 @@ int CurseurMots::Connecte(const std::filesystem::path& chemin) {
     base_.reset(base);  // SQLite hands out a handle even when it fails; it must be closed too
     if (code == SQLITE_OK && AutreQuUnFichier(chemin)) code = SQLITE_CANTOPEN;
     if (code == SQLITE_OK) sqlite3_busy_handler(base, &CurseurMots::Occupee, this);
-    if (code == SQLITE_OK) code = PrepareRequetes();
+    if (code == SQLITE_OK) code = PrepareLectures();
     return code;
 }
 
-// Preparing them also checks that the table DICO2 and its field MOT are there.
-int CurseurMots::PrepareRequetes() {
-    for (int i = 0; i < NbRequetes; ++i) {
-        sqlite3_stmt* requete = nullptr;
-        const int code = api_->Prepare(base_.get(), TextesRequetes[i], &requete);
-        requetes_[i].reset(requete);
-        if (code != SQLITE_OK) return code;
-    }
+// Preparing them also checks that the table DICO2 and its field MOT are there. The writes wait until they are
+// needed: a base that refuses them (a trigger naming a table since dropped) can still be searched and browsed.
+int CurseurMots::PrepareLectures() {
+    for (int i = 0; i < NbLectures; ++i)
+        if (const int code = Prepare(static_cast<Requete>(i)); code != SQLITE_OK) return code;
     return SQLITE_OK;
+}
+
+int CurseurMots::Prepare(Requete requete) {
+    if (requetes_[requete]) return SQLITE_OK;
+    sqlite3_stmt* prete = nullptr;
+    const int code = api_->Prepare(base_.get(), TextesRequetes[requete], &prete);
+    requetes_[requete].reset(prete);
+    return code;
 }
 
 void CurseurMots::Ferme() {
@@ -189,7 +212,7 @@ CompteRendu CurseurMots::TrouvePremier(std::string_view mot) {
     int code = api_->BindText(requetes_[RqCherche].get(), 1, mot);
     if (code == SQLITE_OK) code = LitLigne(RqCherche, ligne);
     if (code == SQLITE_DONE) return Rendu(Issue::Absent, Operation::Lecture);
-    if (code != SQLITE_ROW) return Rendu(Issue::Echec, Operation::Lecture, code);
+    if (code != SQLITE_ROW) return Rendu(Issue::Echec, Operation::Lecture, code, mot);
     courant_ = std::move(ligne);
     return Rendu(Issue::Trouve, Operation::Lecture);
 }
@@ -220,11 +243,27 @@ CompteRendu CurseurMots::Ajoute(std::string_view mot) {
     const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Ajout);
     if (lectureSeule_) return Rendu(Issue::LectureSeule, Operation::Ajout);
-    int code = api_->BindText(requetes_[RqInsere].get(), 1, mot);
-    if (code == SQLITE_OK) code = Ecrit(RqInsere);
-    if (code != SQLITE_DONE) return Rendu(Issue::Echec, Operation::Ajout, code);
-    courant_ = Enregistrement{sqlite3_last_insert_rowid(base_.get()), std::string(mot)};
+    std::optional<Enregistrement> present;
+    const int code = AjouteSiAbsent(mot, present);
+    if (code != SQLITE_DONE) {
+        Annule();
+        return Rendu(Issue::Echec, Operation::Ajout, code, mot);
+    }
+    courant_ = present ? std::move(present) : Enregistrement{sqlite3_last_insert_rowid(base_.get()), std::string(mot)};
     return Rendu(Issue::Fait, Operation::Ajout);
+}
+
+// The check and the insert in one write transaction, so that a word is stored once: another copy adding the
+// same word at the same moment waits for this one to commit, then finds it. SQLITE_DONE once committed.
+int CurseurMots::AjouteSiAbsent(std::string_view mot, std::optional<Enregistrement>& present) {
+    int code = Prepare(RqInsere);
+    if (code == SQLITE_OK) code = Ecrit(RqDebut);
+    if (code == SQLITE_DONE) code = api_->BindText(requetes_[RqCherche].get(), 1, mot);
+    if (code == SQLITE_OK) code = LitLigne(RqCherche, present);
+    if (code == SQLITE_DONE) code = api_->BindText(requetes_[RqInsere].get(), 1, mot);
+    if (code == SQLITE_OK) code = Ecrit(RqInsere);
+    if (code == SQLITE_ROW || code == SQLITE_DONE) code = Ecrit(RqValide);
+    return code;
 }
 
 CompteRendu CurseurMots::Supprime() {
@@ -232,11 +271,12 @@ CompteRendu CurseurMots::Supprime() {
     if (!base_) return NonOuverte(Operation::Suppression);
     if (lectureSeule_) return Rendu(Issue::LectureSeule, Operation::Suppression);
     if (!courant_) return Rendu(Issue::Fait, Operation::Suppression);
+    int code = Prepare(RqEfface);
     sqlite3_stmt* efface = requetes_[RqEfface].get();
-    int code = api_->BindInt64(efface, 1, courant_->rowid);
+    if (code == SQLITE_OK) code = api_->BindInt64(efface, 1, courant_->rowid);
     if (code == SQLITE_OK) code = api_->BindText(efface, 2, courant_->mot);
     if (code == SQLITE_OK) code = Ecrit(RqEfface);
-    if (code != SQLITE_DONE) return Rendu(Issue::Echec, Operation::Suppression, code);
+    if (code != SQLITE_DONE) return Rendu(Issue::Echec, Operation::Suppression, code, courant_->mot);
     const std::string montre = std::move(courant_->mot);
     courant_.reset();
     if (sqlite3_changes(base_.get()) == 1) return Rafraichit();
@@ -260,12 +300,29 @@ int CurseurMots::LitLigne(Requete requete, std::optional<Enregistrement>& ligne)
 
 // Outside a transaction each write commits as its step ends; a failed one is rolled back whole.
 int CurseurMots::Ecrit(Requete requete) {
+    int code = Prepare(requete);
+    if (code != SQLITE_OK) return code;
     sqlite3_stmt* ecriture = requetes_[requete].get();
-    const int code = api_->Step(ecriture);
+    code = api_->Step(ecriture);
     sqlite3_reset(ecriture);
-    if (code != SQLITE_DONE && !sqlite3_get_autocommit(base_.get()))
-        sqlite3_exec(base_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (code != SQLITE_DONE) Annule();
     return code;
+}
+
+// A transaction left open would hold the write lock and keep every other copy from writing.
+void CurseurMots::Annule() {
+    if (!sqlite3_get_autocommit(base_.get())) sqlite3_exec(base_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// Which of the things our statements need the file lacks, if any.
+CurseurMots::Forme CurseurMots::FormeDeLaBase() const {
+    const auto manque = [this](const char* colonne) {
+        return sqlite3_table_column_metadata(base_.get(), "main", "DICO2", colonne, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr) == SQLITE_ERROR;
+    };
+    if (manque("MOT")) return Forme::SansTableOuChamp;
+    if (manque("rowid")) return Forme::SansNumeros;
+    return Forme::Attendue;
 }
 
 CompteRendu CurseurMots::NonOuverte(Operation operation) const {
@@ -274,10 +331,27 @@ CompteRendu CurseurMots::NonOuverte(Operation operation) const {
     return rendu;
 }
 
-CompteRendu CurseurMots::Rendu(Issue issue, Operation operation, int code) const {
-    if (issue == Issue::Echec && EstOccupee(code)) issue = Issue::Occupee;
-    CompteRendu rendu{issue, operation, fichier_, ""};
-    if (code != SQLITE_OK) rendu.detail = Cause(code);
+// Our statements are fixed: the engine finding fault with one means the file lacks what they need; with all of
+// it there, the base refused the operation by a rule of its own.
+CompteRendu CurseurMots::Rendu(Issue issue, Operation operation, int code, std::string_view mot) const {
+    CompteRendu rendu{issue, operation, fichier_, code == SQLITE_OK ? "" : Cause(code)};
+    if (issue != Issue::Echec) return rendu;
+    if (EstOccupee(code)) rendu.issue = Issue::Occupee;
+    if (!EstRefus(code)) return rendu;
+    switch (FormeDeLaBase()) {
+        case Forme::SansTableOuChamp:
+            rendu.detail = "la base de mots ne contient pas la table attendue (DICO2, avec son champ MOT)";
+            break;
+        case Forme::SansNumeros:
+            rendu.detail =
+                "la table DICO2 n'a pas de numéros d'enregistrement (WITHOUT ROWID), sans lesquels le jeu "
+                "ne peut pas la parcourir";
+            break;
+        case Forme::Attendue:
+            rendu.issue = Issue::Refus;
+            rendu.detail = mot;
+            break;
+    }
     return rendu;
 }
 

@@ -15,15 +15,16 @@ namespace dico {
 
 enum class Operation { Ouverture, Lecture, Ajout, Suppression };
 
-// Occupee: another connection held the file past the wait; Perime: the record shown was gone or changed.
-enum class Issue { Fait, Trouve, Absent, LectureSeule, Occupee, Perime, Echec };
+// Occupee: another connection held the file past the wait; Perime: the record shown was gone or changed;
+// Refus: the base would not do it, by a rule of its own (a trigger, a constraint).
+enum class Issue { Fait, Trouve, Absent, LectureSeule, Occupee, Perime, Refus, Echec };
 
 // What became of one operation; the window turns a failure into a message for the player.
 struct CompteRendu {
     Issue issue = Issue::Fait;
     Operation operation = Operation::Lecture;
     std::string fichier;  // the database's file name
-    std::string detail;   // why it failed, in French; for Perime, the word that was shown
+    std::string detail;   // why it failed, in French; for Perime, the word that was shown; for Refus, the word
 
     bool Reussi() const { return issue == Issue::Fait || issue == Issue::Trouve || issue == Issue::Absent; }
     // French sentence naming the file and the failed operation; empty when it went well.
@@ -57,7 +58,8 @@ public:
     CompteRendu TrouvePremier(std::string_view mot);
     // The arrow bar: at either end the cursor stays on the first or last record.
     CompteRendu Deplace(Deplacement vers);
-    // Inserts a record with only MOT set, committed on return; it becomes current.
+    // Inserts a record with only MOT set, unless one equal to the word ignoring ASCII case is there already (another
+    // copy of the game may just have added it); committed on return. The word's record becomes current.
     CompteRendu Ajoute(std::string_view mot);
     // Deletes the current record (nothing without one), then re-reads: the first record is current.
     // Only the record shown goes: gone or holding another word by now, nothing is deleted (Perime).
@@ -75,7 +77,21 @@ private:
         sqlite3_int64 rowid = 0;
         std::string mot;
     };
-    enum Requete { RqPremier, RqPrecedent, RqSuivant, RqDernier, RqCherche, RqInsere, RqEfface, NbRequetes };
+    // The reads first: they are prepared when the base opens, the writes when first needed.
+    enum Requete {
+        RqPremier,
+        RqPrecedent,
+        RqSuivant,
+        RqDernier,
+        RqCherche,
+        NbLectures,
+        RqDebut = NbLectures,
+        RqInsere,
+        RqValide,
+        RqEfface,
+        NbRequetes
+    };
+    enum class Forme { Attendue, SansTableOuChamp, SansNumeros };
     struct FermeBase {
         void operator()(sqlite3* base) const { sqlite3_close_v2(base); }
     };
@@ -85,13 +101,17 @@ private:
 
     static int Occupee(void* curseur, int fois);
     int Connecte(const std::filesystem::path& chemin);
-    int PrepareRequetes();
+    int PrepareLectures();
+    int Prepare(Requete requete);
     void Ferme();
     int LitLigne(Requete requete, std::optional<Enregistrement>& ligne);
     int Ecrit(Requete requete);
+    int AjouteSiAbsent(std::string_view mot, std::optional<Enregistrement>& present);
+    void Annule();
+    Forme FormeDeLaBase() const;
     CompteRendu FinDeplacement(Deplacement vers, int code, std::optional<Enregistrement> ligne);
     CompteRendu NonOuverte(Operation operation) const;
-    CompteRendu Rendu(Issue issue, Operation operation, int code = SQLITE_OK) const;
+    CompteRendu Rendu(Issue issue, Operation operation, int code = SQLITE_OK, std::string_view mot = {}) const;
 
     std::unique_ptr<ApiSqlite> api_;
     std::unique_ptr<sqlite3, FermeBase> base_;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "dictionaries/fichier_ordinaire.h"
+#include "dictionaries/lignes.h"
 
 namespace dico {
 
@@ -32,42 +33,31 @@ constexpr auto Majuscules = TableMajuscules();
 
 char MajusculeCp1252(char octet) { return static_cast<char>(Majuscules[static_cast<unsigned char>(octet)]); }
 
-// False once the list is full: the line is then the first one left in the file.
-bool AjouteEntree(ListeLue& liste, std::string_view ligne, std::size_t capacite) {
-    if (liste.entrees.size() == capacite) {
-        liste.tronquee = true;
-        return false;
-    }
+void AjouteEntree(ListeLue& liste, std::string_view ligne) {
     std::string& entree = liste.entrees.emplace_back(LargeurEntree, ' ');
-    const auto gardes = std::min(ligne.size(), LargeurEntree);
-    std::transform(ligne.begin(), ligne.begin() + gardes, entree.begin(), MajusculeCp1252);
-    return true;
+    std::transform(ligne.begin(), ligne.end(), entree.begin(), MajusculeCp1252);
 }
 
-// CR LF, a lone CR and a lone LF each end a line; a final line end opens no empty line.
-void DecoupeLignes(std::string_view octets, std::size_t capacite, ListeLue& liste) {
-    std::size_t debut = 0;
-    for (std::size_t i = 0; i < octets.size(); ++i) {
-        const char c = octets[i];
-        if (c != '\r' && c != '\n') continue;
-        if (!AjouteEntree(liste, octets.substr(debut, i - debut), capacite)) return;
-        if (c == '\r' && i + 1 < octets.size() && octets[i + 1] == '\n') ++i;
-        debut = i + 1;
+// Up to the capacity and no further: a line past it, however long, only says that the list is cut.
+void LitEntrees(LecteurLignes& lecteur, std::size_t capacite, ListeLue& liste) {
+    for (std::string ligne;;) {
+        const Lecture lue = lecteur.Suivante(ligne, LargeurEntree);
+        if (lue == Lecture::Fin) return;
+        if (lue == Lecture::Erreur) {
+            liste.entrees.clear();  // half a list would pass for a whole one
+            liste.etat = EtatLecture::Illisible;
+            return;
+        }
+        if (liste.entrees.size() == capacite) {
+            liste.tronquee = true;
+            return;
+        }
+        if (lue == Lecture::LigneTropLongue) {
+            liste.ligneTropLongue = true;
+            return;
+        }
+        AjouteEntree(liste, ligne);
     }
-    if (debut < octets.size()) AjouteEntree(liste, octets.substr(debut), capacite);
-}
-
-// The whole file in one read; only regular files count as lists.
-EtatLecture LitOctets(const std::filesystem::path& chemin, std::string& octets) {
-    const Fichier f = OuvreFichierOrdinaire(chemin, Acces::Lecture);
-    if (!f) return errno == ENOENT ? EtatLecture::FichierAbsent : EtatLecture::Illisible;
-    struct stat infos {};
-    if (fstat(fileno(f.get()), &infos) != 0) return EtatLecture::Illisible;
-    octets.resize(static_cast<std::size_t>(infos.st_size));
-    octets.resize(std::fread(octets.data(), 1, octets.size(), f.get()));
-    if (!std::ferror(f.get())) return EtatLecture::Ok;
-    octets.clear();  // half a list would pass for a whole one
-    return EtatLecture::Illisible;
 }
 
 off_t Taille(std::FILE* f) {
@@ -94,11 +84,15 @@ std::string NomFichierListe(int longueur) { return std::string("dico") + static_
 
 ListeLue LitListe(const std::filesystem::path& chemin, std::size_t capacite) {
     ListeLue liste;
-    std::string octets;
-    liste.etat = LitOctets(chemin, octets);
+    const Fichier f = OuvreFichierOrdinaire(chemin, Acces::Lecture);
+    if (!f) {
+        liste.etat = errno == ENOENT ? EtatLecture::FichierAbsent : EtatLecture::Illisible;
+        return liste;
+    }
     // Every line takes at least one byte, so this is the one allocation the entries need.
-    liste.entrees.reserve(std::min(capacite, octets.size()));
-    DecoupeLignes(octets, capacite, liste);
+    liste.entrees.reserve(std::min(capacite, static_cast<std::size_t>(Taille(f.get()))));
+    LecteurLignes lecteur(f.get());
+    LitEntrees(lecteur, capacite, liste);
     return liste;
 }
 

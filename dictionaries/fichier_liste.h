@@ -22,13 +22,15 @@ struct ListeLue {
     std::vector<std::string> entrees;
     // More lines than the capacity: only the first ones are in entrees.
     bool tronquee = false;
+    // A line longer than any text of the game's (LongueurMaxLigne): only the lines before it are in entrees.
+    bool ligneTropLongue = false;
 };
 
 // Relative name of the list of words of that length: "dico5.TXT".
 std::string NomFichierListe(int longueur);
 
-// Reads the whole file in one pass; a missing or unreadable file, or one that is no regular file (a pipe,
-// a device, a folder), gives an empty list with its state, at once.
+// Reads the file in one pass, no further than the capacity or a line too long; a missing or unreadable file,
+// or one that is no regular file (a pipe, a device, a folder), gives an empty list with its state, at once.
 ListeLue LitListe(const std::filesystem::path& chemin, std::size_t capacite = CapaciteListe);
 
 enum class EtatAjout { Ok, OuvertureImpossible, EcritureImpossible };

@@ -25,6 +25,7 @@ void InitDico() {
     INIT.NbMotsParLongueur.fill(0);
     INIT.TotalMots = 0;
     INIT.ListesTronquees.clear();
+    INIT.ListesLigneTropLongue.clear();
 }
 
 void ChargeDico(int L) {
@@ -38,6 +39,7 @@ void ChargeDico(int L) {
     INIT.NbMots(L) = static_cast<std::int16_t>(deja + liste.entrees.size());
     INIT.TotalMots += static_cast<std::int32_t>(liste.entrees.size());
     if (liste.tronquee) INIT.ListesTronquees.push_back(nom);
+    if (liste.ligneTropLongue) INIT.ListesLigneTropLongue.push_back(nom);
 }
 
 bool MotDansDico(const std::string& Mot) {

@@ -44,8 +44,10 @@ struct EtatInit {
     TableDico Dico;
     std::array<std::int16_t, 10> NbMotsParLongueur{};  // indexed by the length, 2 to 9
     std::int32_t TotalMots = 0;
-    // Lists cut at their capacity while loading, named to the player once the loading is over.
+    // Lists cut at their capacity, or before a line too long, while loading; named to the player once the
+    // loading is over.
     std::vector<std::string> ListesTronquees;
+    std::vector<std::string> ListesLigneTropLongue;
     std::int16_t& NbMots(int L) { return NbMotsParLongueur[L]; }
 
     // The round

@@ -75,6 +75,14 @@ fin_de_test() {
   rm -rf "${work:-}"
 }
 
+# The built game started in the working folder given, its output in the artefacts; sets XV_PID.
+lance_jeu() {
+  # On a real X server libxkbcommon-x11 gives strndup a string with no NUL from an X reply; ASan's strict
+  # string checks stop the program there, inside that library, so a sanitizer run leaves them off here.
+  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
+  xv_start_game "$build" "$1" "$artefacts/parolix.log"
+}
+
 # The game started in a fresh working folder, up to its window; sets work, jeu and the click origin.
 demarre() {
   work="$(xv_workdir "$here" "$build")"
@@ -82,10 +90,7 @@ demarre() {
   # A step that fails where no check expected it still says where.
   set -E
   trap '((BASH_SUBSHELL)) || echec "unexpected failure in ${FUNCNAME[0]:-the script}, line $LINENO: $BASH_COMMAND"' ERR
-  # On a real X server libxkbcommon-x11 gives strndup a string with no NUL from an X reply; ASan's strict
-  # string checks stop the program there, inside that library, so a sanitizer run leaves them off here.
-  [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="${ASAN_OPTIONS//strict_string_checks=1/strict_string_checks=0}"
-  xv_start_game "$build" "$work" "$artefacts/parolix.log"
+  lance_jeu "$work"
   jeu="$(xv_wait_window 'niveau' 60)" || echec "no game window within 60 s"
   local titre
   titre="$(xdotool getwindowname "$jeu")"
@@ -169,7 +174,7 @@ ok_message() {
 # "Quitter" on the menu bar, then Oui, by a click or by Return (its default button) as said first; the
 # program ends by itself, with status 0. A function named second, if any, looks at the question first.
 quitte() {
-  local boite start rc=0
+  local boite
   vers_jeu
   xv_menu 4 || echec "the menu Quitter could not be reached"
   boite="$(xv_wait_window '^FIN$' 10)" || echec "Quitter asked no question"
@@ -181,11 +186,16 @@ quitte() {
   else
     xv_keys_to "$boite" Return
   fi
-  start=$SECONDS
+  fin_du_programme "Oui to quitting"
+}
+
+# The program ends by itself within 20 s of what is named, with status 0.
+fin_du_programme() {
+  local start=$SECONDS rc=0
   while kill -0 "$XV_PID" 2>/dev/null; do
-    xv_before "$start" 20 || echec "the program still runs 20 s after Oui to quitting"
+    xv_before "$start" 20 || echec "the program still runs 20 s after $1"
     sleep 0.1
   done
   wait "$XV_PID" || rc=$?
-  [ "$rc" -eq 0 ] || echec "the program ended with status $rc"
+  [ "$rc" -eq 0 ] || echec "the program ended with status $rc after $1"
 }

@@ -16,6 +16,7 @@
 #include "services/init.h"
 #include "services/msg.h"
 #include "tests/testkit/partie.h"
+#include "tests/unit/fichier_creux.h"
 #include "tests/unit/garde_blocage.h"
 
 namespace {
@@ -143,19 +144,29 @@ TEST_F(ChargementTest, GameWindowFollowsTheLoading) {
     EXPECT_TRUE(screen().Boxes().empty());
 }
 
+// A list of 11150 lines, or a 64 GB one with no line end (the holes of a sparse file).
+enum class Forme { Longue, Creuse };
+
 struct CasCoupe {
-    std::vector<const char*> fichiers;
+    const char* nom;
+    std::vector<std::pair<const char*, Forme>> fichiers;
     std::string texte;
 };
 
-void PrintTo(const CasCoupe& c, std::ostream* os) { *os << c.fichiers.size() << " file(s)"; }
+void PrintTo(const CasCoupe& c, std::ostream* os) { *os << c.nom; }
 
 class ListesCoupees : public ChargementTest, public ::testing::WithParamInterface<CasCoupe> {};
 
-// Lists cut at 11100 lines are named once, after "TERMINE" and before the game window shows.
+// Lists cut at 11100 lines or before a line too long are named once, after "TERMINE" and before the game window
+// shows; a 64 GB list is read no further than its first line.
 TEST_P(ListesCoupees, AreNamedOnceBeforeTheGame) {
-    for (const char* nom : GetParam().fichiers) WriteFile(nom, Lignes(11150));
-    Demarre();
+    for (const auto& [nom, forme] : GetParam().fichiers) {
+        if (forme == Forme::Longue) WriteFile(nom, Lignes(11150));
+        if (forme == Forme::Creuse && !creux::Cree(folder() / nom)) {
+            GTEST_SKIP() << creux::Refus;
+        }
+    }
+    const auto lus = creux::Lus([this] { Demarre(); });
     ASSERT_EQ(screen().Boxes().size(), 1u);
     const rt::MessageBoxRequest& box = screen().Boxes()[0].box;
     EXPECT_EQ(box.text, GetParam().texte);
@@ -168,16 +179,35 @@ TEST_P(ListesCoupees, AreNamedOnceBeforeTheGame) {
     EXPECT_LT(ligne("MESINFO caption=\"TERMINE\""), ligne("box \"Dictionnaires\""));
     EXPECT_LT(ligne("box \"Dictionnaires\""), ligne("JEU shown"));
     EXPECT_TRUE(screen().Window("JEU").visible);
+    ASSERT_TRUE(lus.has_value()) << "/proc/self/io ne dit pas ce que le processus a lu";
+    EXPECT_LT(*lus, 16u << 20);
+    for (const auto& [nom, forme] : GetParam().fichiers)
+        EXPECT_TRUE(forme == Forme::Longue || std::filesystem::file_size(folder() / nom) == creux::Taille) << nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, ListesCoupees,
-    ::testing::Values(CasCoupe{{"dico5.TXT"},
-                               "Le fichier dico5.TXT compte plus de 11100 lignes : seules ses 11100 premières lignes "
-                               "ont été chargées.\r\nLe reste du fichier n'a pas été modifié."},
-                      CasCoupe{{"dico5.TXT", "dico8.TXT"},
-                               "Les fichiers dico5.TXT, dico8.TXT comptent plus de 11100 lignes : seules les 11100 "
-                               "premières lignes de chacun ont été chargées.\r\nLe reste de ces fichiers n'a pas été "
-                               "modifié."}));
+    ::testing::Values(
+        CasCoupe{"UneLongue",
+                 {{"dico5.TXT", Forme::Longue}},
+                 "Le fichier dico5.TXT compte plus de 11100 lignes : seules ses 11100 premières lignes "
+                 "ont été chargées.\r\nLe reste du fichier n'a pas été modifié."},
+        CasCoupe{"DeuxLongues",
+                 {{"dico5.TXT", Forme::Longue}, {"dico8.TXT", Forme::Longue}},
+                 "Les fichiers dico5.TXT, dico8.TXT comptent plus de 11100 lignes : seules les 11100 "
+                 "premières lignes de chacun ont été chargées.\r\nLe reste de ces fichiers n'a pas été "
+                 "modifié."},
+        CasCoupe{"UneCreuse",
+                 {{"dico5.TXT", Forme::Creuse}},
+                 "Le fichier dico5.TXT contient une ligne de plus de 4096 caractères : seules les lignes qui la "
+                 "précèdent ont été chargées.\r\nLe reste du fichier n'a pas été modifié."},
+        CasCoupe{"LongueEtDeuxCreuses",
+                 {{"dico5.TXT", Forme::Longue}, {"dico7.TXT", Forme::Creuse}, {"dico9.TXT", Forme::Creuse}},
+                 "Le fichier dico5.TXT compte plus de 11100 lignes : seules ses 11100 premières lignes "
+                 "ont été chargées.\r\nLe reste du fichier n'a pas été modifié.\r\n\r\n"
+                 "Les fichiers dico7.TXT, dico9.TXT contiennent chacun une ligne de plus de 4096 caractères : "
+                 "seules les lignes qui la précèdent ont été chargées.\r\nLe reste de ces fichiers n'a pas été "
+                 "modifié."}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

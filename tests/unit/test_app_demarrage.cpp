@@ -5,13 +5,16 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
 #include "app/demarrage.h"
+#include "dictionaries/lignes.h"
 #include "game/jeu.h"
 #include "services/init.h"
 #include "tests/testkit/partie.h"
+#include "tests/unit/fichier_creux.h"
 #include "tests/unit/garde_blocage.h"
 
 namespace {
@@ -59,7 +62,8 @@ void PrintTo(const CasLisezmoi& c, std::ostream* os) { *os << c.nom; }
 
 class LisezmoiLisible : public DemarrageTest, public ::testing::WithParamInterface<CasLisezmoi> {};
 
-// Nine lines or more start the game; the 7th line is the web address exactly as it stands.
+// Nine lines or more start the game; the 7th line is the web address exactly as it stands, its characters in the
+// game's UTF-8 whether the file is written in UTF-8 or, as an 8-bit file, in Windows-1252.
 TEST_P(LisezmoiLisible, StartsWithTheSeventhLineAsAddress) {
     WriteFile("lisezmoi.txt", GetParam().octets);
     Demarre();
@@ -74,7 +78,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CasLisezmoi{"twenty", DemarrageTest::Lisezmoi(20), "https://parolix.fr/"},
                       CasLisezmoi{"blanks", DemarrageTest::Lisezmoi(9, "  http://x.fr/ "), "  http://x.fr/ "},
                       CasLisezmoi{"emptySeventh", DemarrageTest::Lisezmoi(9, ""), ""},
-                      CasLisezmoi{"loneLineFeedsNoFinalEnd", "1\n2\n3\n4\n5\n6\nweb\n8\n9", "web"}),
+                      CasLisezmoi{"loneLineFeedsNoFinalEnd", "1\n2\n3\n4\n5\n6\nweb\n8\n9", "web"},
+                      CasLisezmoi{"windows1252",
+                                  DemarrageTest::Lisezmoi(9, "https://parolix.fr/r\xE8gles?\x80=\x9C\x81"),
+                                  "https://parolix.fr/r\u00E8gles?\u20AC=\u0153\u0081"},
+                      CasLisezmoi{"utf8", DemarrageTest::Lisezmoi(9, "https://parolix.fr/r\u00E8gles?\u20AC"),
+                                  "https://parolix.fr/r\u00E8gles?\u20AC"},
+                      // Not UTF-8 as a whole: an overlong slash, a lone continuation byte.
+                      CasLisezmoi{"utf8LookAlikes", DemarrageTest::Lisezmoi(9, "http://x.fr/\xC0\xAF\xA9"),
+                                  "http://x.fr/\u00C0\u00AF\u00A9"},
+                      CasLisezmoi{"longestLine", DemarrageTest::Lisezmoi(9, std::string(dico::LongueurMaxLigne, 'w')),
+                                  std::string(dico::LongueurMaxLigne, 'w')}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasEchec {
@@ -118,11 +132,60 @@ INSTANTIATE_TEST_SUITE_P(
                                "Ce fichier est manquant; veuillez procéder à une ré-installation du programme.",
                                "lisezmoi.txt"},
                       CasEchec{"eightLines", DemarrageTest::Lisezmoi(8), nullptr, Disque, "ERREUR"},
+                      CasEchec{"lineTooLong", DemarrageTest::Lisezmoi(9, std::string(dico::LongueurMaxLigne + 1, 'w')),
+                               nullptr, Disque, "ERREUR"},
                       CasEchec{"empty", "", nullptr, Disque, "ERREUR"},
                       CasEchec{"unreadable", std::nullopt, Dossier, Disque, "ERREUR"},
                       CasEchec{"namedPipe", std::nullopt, Tube, Disque, "ERREUR"},
                       CasEchec{"device", std::nullopt, Peripherique, Disque, "ERREUR"}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasGeant {
+    const char* nom;
+    int lignes;  // before the hole
+    bool demarre;
+};
+
+void PrintTo(const CasGeant& c, std::ostream* os) { *os << c.nom; }
+
+class LisezmoiGeant : public DemarrageTest, public ::testing::WithParamInterface<CasGeant> {};
+
+// A 64 GB file is read no further than its nine lines, or than the first line too long: the game starts, or
+// the disk message ends it; either way a few blocks are read and the file is left as it was.
+TEST_P(LisezmoiGeant, ReadsNoFurtherThanNineLines) {
+    if (!creux::Cree(folder() / "lisezmoi.txt", Lisezmoi(GetParam().lignes))) {
+        GTEST_SKIP() << creux::Refus;
+    }
+    const auto lus = creux::Lus([this] {
+        if (GetParam().demarre) return Demarre();
+        EXPECT_THROW(Main(), rt::ProgramEnd);
+    });
+    EXPECT_EQ(screen().Window("JEU").visible, GetParam().demarre);
+    if (GetParam().demarre) {
+        EXPECT_EQ(INIT.AdresseSite, "https://parolix.fr/");
+        EXPECT_TRUE(screen().Boxes().empty());
+    } else {
+        ASSERT_EQ(screen().Boxes().size(), 1u);
+        EXPECT_EQ(screen().Boxes()[0].box.text, Disque);
+    }
+    ASSERT_TRUE(lus.has_value()) << "/proc/self/io ne dit pas ce que le processus a lu";
+    EXPECT_LT(*lus, 16u << 20);
+    EXPECT_EQ(std::filesystem::file_size(folder() / "lisezmoi.txt"), creux::Taille);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, LisezmoiGeant,
+                         ::testing::Values(CasGeant{"noLineEnd", 0, false}, CasGeant{"eightLinesThenHole", 8, false},
+                                           CasGeant{"nineLinesThenHole", 9, true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// The 7th line of an 8-bit file reaches the browser as the file spells it: "Web" hands the opener the same
+// characters, è as è, never as a replacement character.
+TEST_F(DemarrageTest, WebOpensTheAddressAsTheFileSpellsIt) {
+    WriteFile("lisezmoi.txt", Lisezmoi(9, "https://parolix.fr/r\xE8gles"));
+    screen().Click("JEU.ConnexionSite", 0.2);
+    Demarre();
+    EXPECT_EQ(screen().Urls(), std::vector<std::string>{"https://parolix.fr/r\u00E8gles"});
+}
 
 class Affichage : public DemarrageTest, public ::testing::WithParamInterface<std::optional<int>> {};
 

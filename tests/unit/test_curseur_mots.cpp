@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -27,6 +31,7 @@ using dico::Issue;
 using dico::Operation;
 using ::testing::_;
 using ::testing::AllOf;
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -215,6 +220,52 @@ TEST_F(CurseurTest, AjouteUnMotDurable) {
     EXPECT_EQ(autre.TrouvePremier("ZOO").issue, Issue::Trouve);
 }
 
+// Two copies of the game add the same word at the same moment, each having looked it up first and found it
+// absent. The second add is asked while the first holds its transaction, between its check and its insert;
+// it waits, then finds the word: the table holds it once, and both copies show it.
+TEST_F(CurseurTest, DeuxAjoutsSimultanesStockentLeMotUneFois) {
+    const garde::GardeBlocage garde(20);
+    Ouvre();
+    auto apiAutre = std::make_unique<NiceMock<ApiEspion>>();
+    NiceMock<ApiEspion>& espionAutre = *apiAutre;
+    CurseurMots autre(std::move(apiAutre));
+    ASSERT_EQ(autre.Ouvre(Chemin()).issue, Issue::Fait);
+    ASSERT_EQ(curseur_->TrouvePremier("ZOO").issue, Issue::Absent);
+    ASSERT_EQ(autre.TrouvePremier("ZOO").issue, Issue::Absent);
+
+    std::promise<void> premierTient, autreAttend, premierFini;
+    std::future<void> tient = premierTient.get_future();
+    std::future<void> attend = autreAttend.get_future();
+    std::shared_future<void> fini = premierFini.get_future().share();
+    EXPECT_CALL(*api_, Step(RequeteCommencePar("INSERT"))).WillOnce([&](sqlite3_stmt* insertion) {
+        premierTient.set_value();
+        EXPECT_EQ(attend.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+            << "the second add never waited for the first one's transaction";
+        return api_->ApiSqlite::Step(insertion);
+    });
+    // The other copy's first pause for the lock lasts until the first add is over.
+    ON_CALL(espionAutre, Dort).WillByDefault([&, premiere = true](int) mutable {
+        if (!std::exchange(premiere, false)) return;
+        autreAttend.set_value();
+        fini.wait();
+    });
+    CompteRendu premier;
+    std::thread copie([&] {
+        premier = curseur_->Ajoute("ZOO");
+        premierFini.set_value();
+    });
+    tient.wait();
+    const CompteRendu second = autre.Ajoute("ZOO");
+    copie.join();
+
+    EXPECT_EQ(premier.issue, Issue::Fait);
+    EXPECT_EQ(second.issue, Issue::Fait);
+    const auto mots = Mots();
+    EXPECT_EQ(std::count(mots.begin(), mots.end(), "ZOO"), 1);
+    EXPECT_EQ(curseur_->Courant(), "ZOO");
+    EXPECT_EQ(autre.Courant(), "ZOO");
+}
+
 // Two copies on one file: one's lookups hold no lock that would stop the other's add.
 TEST_F(CurseurTest, DeuxCopiesSurLeMemeFichier) {
     Ouvre();
@@ -264,6 +315,84 @@ struct CasOuverture {
 };
 
 class OuvertureRatee : public CurseurTest, public ::testing::WithParamInterface<CasOuverture> {};
+
+// A statement run on the test's own connection, as another tool would have shaped the file.
+std::function<void(const fs::path&)> Sql(std::string sql) {
+    return [sql](const fs::path& p) { Connexion(p).Execute(sql); };
+}
+
+struct CasForme {
+    const char* nom;
+    std::function<void(const fs::path&)> forme;
+    std::function<CompteRendu(CurseurMots&)> action;  // none: the opening is what fails
+    Issue issue;
+    std::string message;
+};
+
+class FormeDeLaBase : public CurseurTest, public ::testing::WithParamInterface<CasForme> {};
+
+// Each shape of the file gets the message that is true of it: a missing table or field, a table the game cannot
+// browse, or a base that refuses the operation, naming the word; nothing is changed, and a base that only refuses
+// a write can still be searched.
+TEST_P(FormeDeLaBase, DitCeQuiEstVrai) {
+    GetParam().forme(Chemin());
+    const auto avant = Mots();
+    CompteRendu rendu = curseur_->Ouvre(Chemin());
+    if (GetParam().action) {
+        ASSERT_EQ(rendu.issue, Issue::Fait) << rendu.Description();
+        rendu = GetParam().action(*curseur_);
+        EXPECT_EQ(curseur_->TrouvePremier("MAISON").issue, Issue::Trouve);
+    }
+    EXPECT_EQ(rendu.issue, GetParam().issue);
+    EXPECT_EQ(rendu.Description(), GetParam().message);
+    EXPECT_EQ(Mots(), avant);
+}
+
+const std::string TableAttendue =
+    "Échec de l'ouverture de la base de mots « kvr.mdb » : la base de mots ne contient pas la table attendue "
+    "(DICO2, avec son champ MOT).";
+const std::string AjoutRefuse = "La base de mots « kvr.mdb » a refusé d'ajouter le mot ZOZO.";
+
+CompteRendu AjouteZozo(CurseurMots& c) { return c.Ajoute("ZOZO"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formes, FormeDeLaBase,
+    ::testing::Values(
+        CasForme{"SansTableDico2", Sql("DROP TABLE DICO2; CREATE TABLE DICO (MOT TEXT)"), nullptr, Issue::Echec,
+                 TableAttendue},
+        CasForme{"SansChampMot", Sql("ALTER TABLE DICO2 RENAME COLUMN MOT TO MOTS"), nullptr, Issue::Echec,
+                 TableAttendue},
+        CasForme{"FichierVide", [](const fs::path& p) { std::ofstream(p, std::ios::trunc); }, nullptr, Issue::Echec,
+                 TableAttendue},
+        CasForme{"PasUneBase", [](const fs::path& p) { std::ofstream(p) << std::string(4096, 'x'); }, nullptr,
+                 Issue::Echec,
+                 "Échec de l'ouverture de la base de mots « kvr.mdb » : ce fichier n'est pas une base de données."},
+        CasForme{"SansNumerosDEnregistrement",
+                 Sql("DROP TABLE DICO2; CREATE TABLE DICO2 (MOT TEXT PRIMARY KEY) WITHOUT ROWID;"
+                     "INSERT INTO DICO2 VALUES ('MAISON')"),
+                 nullptr, Issue::Echec,
+                 "Échec de l'ouverture de la base de mots « kvr.mdb » : la table DICO2 n'a pas de numéros "
+                 "d'enregistrement (WITHOUT ROWID), sans lesquels le jeu ne peut pas la parcourir."},
+        CasForme{"DeclencheurDAjoutSurTableDisparue",
+                 Sql("CREATE TABLE JOURNAL (MOT TEXT); CREATE TRIGGER NOTE AFTER INSERT ON DICO2 BEGIN "
+                     "INSERT INTO JOURNAL VALUES (new.MOT); END; DROP TABLE JOURNAL"),
+                 AjouteZozo, Issue::Refus, AjoutRefuse},
+        CasForme{"DeclencheurDeSuppressionSurTableDisparue",
+                 Sql("CREATE TABLE JOURNAL (MOT TEXT); CREATE TRIGGER NOTE AFTER DELETE ON DICO2 BEGIN "
+                     "INSERT INTO JOURNAL VALUES (old.MOT); END; DROP TABLE JOURNAL"),
+                 [](CurseurMots& c) {
+                     c.Deplace(Deplacement::Dernier);
+                     return c.Supprime();
+                 },
+                 Issue::Refus, "La base de mots « kvr.mdb » a refusé d'effacer le mot ZEBU."},
+        CasForme{"DeclencheurQuiRefuse",
+                 Sql("CREATE TRIGGER NON BEFORE INSERT ON DICO2 BEGIN SELECT RAISE(ABORT, 'no'); END"), AjouteZozo,
+                 Issue::Refus, AjoutRefuse},
+        CasForme{"ContrainteQuiRefuse",
+                 Sql("CREATE TABLE D (MOT TEXT CHECK (MOT <> 'ZOZO')); INSERT INTO D SELECT MOT FROM DICO2;"
+                     "DROP TABLE DICO2; ALTER TABLE D RENAME TO DICO2"),
+                 AjouteZozo, Issue::Refus, AjoutRefuse}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // A file that is not a usable word database fails to open, is not created, and later calls fail cleanly.
 TEST_P(OuvertureRatee, SignaleLOuverture) {
@@ -364,7 +493,8 @@ TEST_F(CurseurTest, UnAjoutRateNeBloquePasLeSuivant) {
     EXPECT_EQ(std::count(mots.begin(), mots.end(), "ZOO"), 1);
 }
 
-// Every failure code of the engine, at opening or at a lookup, is told in French, without the engine's words.
+// Every failure code of the engine, at opening or at a lookup, is told in French, as a failure or a refusal of the
+// base, without the engine's words.
 TEST_F(CurseurTest, ChaqueEchecEnFrancais) {
     for (const int code : moteur::CodesEchec()) {
         SCOPED_TRACE(code);
@@ -375,7 +505,8 @@ TEST_F(CurseurTest, ChaqueEchecEnFrancais) {
         const CompteRendu ouverture = curseur_->Ouvre(Chemin());
         for (const CompteRendu& rendu : {lecture, ouverture}) {
             EXPECT_FALSE(rendu.Reussi());
-            EXPECT_THAT(rendu.Description(), HasSubstr("de la base de mots « kvr.mdb » : "));
+            EXPECT_THAT(rendu.Description(), AnyOf(HasSubstr("de la base de mots « kvr.mdb » : "),
+                                                   HasSubstr("La base de mots « kvr.mdb » a refusé ")));
             EXPECT_FALSE(moteur::TexteDuMoteur(rendu.Description())) << rendu.Description();
         }
         ::testing::Mock::VerifyAndClearExpectations(api_);

@@ -20,10 +20,12 @@
 
 namespace fs = std::filesystem;
 using ::testing::AllOf;
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StrEq;
 
 namespace {
 
@@ -206,7 +208,8 @@ TEST_F(MotAbsentTest, AucunTexteDuMoteurDansUneBoite) {
         EXPECT_TRUE(MotAbsent("MAISON"));
         ASSERT_EQ(screen().Boxes().size(), avant + 1);
         const std::string& texte = screen().Boxes().back().box.text;
-        EXPECT_THAT(texte, HasSubstr("Échec de la lecture de la base de mots « kvr.mdb » : "));
+        EXPECT_THAT(texte, AnyOf(HasSubstr("Échec de la lecture de la base de mots « kvr.mdb » : "),
+                                 StrEq("La base de mots « kvr.mdb » a refusé de chercher le mot MAISON.")));
         EXPECT_FALSE(moteur::TexteDuMoteur(texte)) << texte;
     }
 }

@@ -1,5 +1,6 @@
 // Tests of the word-list file layer: line splitting, upper-casing, the cap, and appends.
 #include "dictionaries/fichier_liste.h"
+#include "dictionaries/lignes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include "tests/unit/fichier_creux.h"
 #include "tests/unit/garde_blocage.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +70,7 @@ TEST_P(LectureListe, DonneLesEntreesAttendues) {
     const auto liste = LitListe(Chemin());
     EXPECT_EQ(liste.etat, EtatLecture::Ok);
     EXPECT_FALSE(liste.tronquee);
+    EXPECT_FALSE(liste.ligneTropLongue);
     EXPECT_EQ(liste.entrees, GetParam().entrees);
 }
 
@@ -80,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLecture{"LigneVideAuMilieu", "ABRI\r\n\r\nZEBU\r\n", {"ABRI     ", "         ", "ZEBU     "}},
         CasLecture{"CrEtLfSeuls", "UN\rDEUX\nTROIS\r\n", {"UN       ", "DEUX     ", "TROIS    "}},
         CasLecture{"LfPuisCrFontDeuxFins", "UN\n\rDEUX", {"UN       ", "         ", "DEUX     "}},
+        CasLecture{"LigneAuPlafond", std::string(dico::LongueurMaxLigne, 'a') + "\r\nzebu", {"AAAAAAAAA", "ZEBU     "}},
         // é à ÿ œ š ž go up; ÷ and ß have no capital and stay.
         CasLecture{"AccentsWindows1252",
                    "\xe9t\xe9\r\n\xe0\xff\x9c\x9a\x9e\xf7\xdf\r\n",
@@ -104,6 +108,45 @@ TEST_F(FichierListe, CoupeAuDelaDeLaCapacite) {
     EXPECT_EQ(liste.entrees.back(), "L11100   ");
     EXPECT_EQ(Lit(), Lignes(11101));
 }
+
+struct CasGeant {
+    const char* nom;
+    std::string debut;  // what stands before the hole
+    std::size_t entrees;
+    std::string derniere;  // the last entry, if any
+    bool tronquee, ligneTropLongue;
+};
+
+class FichierGeant : public FichierListe, public ::testing::WithParamInterface<CasGeant> {};
+
+// A 64 GB list is read no further than the capacity or its first line too long: the lines before are kept, a
+// few blocks are read, and the file is left as it was.
+TEST_P(FichierGeant, LitSeulementCeQueLeJeuGarde) {
+    const CasGeant& c = GetParam();
+    if (!creux::Cree(Chemin(), c.debut)) {
+        GTEST_SKIP() << creux::Refus;
+    }
+    dico::ListeLue liste;
+    const auto lus = creux::Lus([&] { liste = LitListe(Chemin()); });
+    EXPECT_EQ(liste.etat, EtatLecture::Ok);
+    ASSERT_EQ(liste.entrees.size(), c.entrees);
+    EXPECT_EQ(liste.entrees.empty() ? "" : liste.entrees.back(), c.derniere);
+    EXPECT_EQ(liste.tronquee, c.tronquee);
+    EXPECT_EQ(liste.ligneTropLongue, c.ligneTropLongue);
+    ASSERT_TRUE(lus.has_value()) << "/proc/self/io ne dit pas ce que le processus a lu";
+    EXPECT_LT(*lus, 1u << 20);
+    EXPECT_EQ(fs::file_size(Chemin()), creux::Taille);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formes, FichierGeant,
+    ::testing::Values(CasGeant{"SansFinDeLigne", "", 0, "", false, true},
+                      CasGeant{"MotsPuisTrou", "abri\r\nzebu\r\n", 2, "ZEBU     ", false, true},
+                      CasGeant{"LigneTropLongueAvantLeTrou",
+                               "ABRI\r\n" + std::string(dico::LongueurMaxLigne + 1, 'X') + "\r\nZEBU\r\n", 1,
+                               "ABRI     ", false, true},
+                      CasGeant{"PleinAvantLeTrou", Lignes(11100), 11100, "L11100   ", true, false}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 // A missing file is told apart from an unreadable one, both as empty lists.
 TEST_F(FichierListe, SignaleFichierAbsent) {

@@ -1,6 +1,7 @@
 // Tests of the judging of the player's word: the database decides, the word list follows, the refusal.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -137,6 +138,30 @@ TEST_F(ArbitrageTest, FailedAppendKeepsTheWord) {
     EXPECT_NE(screen().Boxes().back().box.text.find("BUTER"), std::string::npos);
     EXPECT_EQ(Peint("JEU.Score(2)"), " 5");
     EXPECT_EQ(Message(), " Appuyer sur [Distribution]");
+}
+
+// A base whose insert trigger names a table since dropped refuses the add: the player reads that it refused this
+// very word, the word stays accepted and goes to its list, and the base is unchanged.
+TEST_F(ArbitrageTest, RefusedAddNamesTheWord) {
+    sqlite3* base = nullptr;
+    sqlite3_open((folder() / "kvr.mdb").c_str(), &base);
+    ASSERT_EQ(sqlite3_exec(base,
+                           "CREATE TABLE JOURNAL (MOT TEXT); CREATE TRIGGER NOTE AFTER INSERT ON DICO2 BEGIN "
+                           "INSERT INTO JOURNAL VALUES (new.MOT); END; DROP TABLE JOURNAL",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(base);
+    const std::string liste = ReadFile("dico5.TXT");
+    const auto mots = DatabaseWords();
+    Joue("BRUTE");
+    EXPECT_EQ(ReadFile("dico5.TXT"), liste + "BRUTE\r\n");
+    EXPECT_EQ(DatabaseWords(), mots);
+    const auto& dernier = screen().Boxes().back().box;
+    EXPECT_EQ(dernier.text,
+              "La base de mots « kvr.mdb » a refusé d'ajouter le mot BRUTE.\r\nLe mot BRUTE a été ajouté à la liste "
+              "de mots de l'ordinateur (dico5.TXT), mais pas à la base de mots.");
+    EXPECT_EQ(dernier.icon, rt::Icon::Exclamation);
+    EXPECT_EQ(Peint("JEU.Score(2)"), " 5");
 }
 
 // The base held by another connection through a round: its lookup and its add each wait at most the stated time
