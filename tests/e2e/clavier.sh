@@ -12,9 +12,10 @@ source "$here/tests/e2e/lib-fenetres.sh"
 DICO_HAUTEUR=4935
 CHERCHE_BOUTON="3075 2580 1260 375"
 AJOUTER_BOUTON="4740 4080 1395 435"
-# The count 9 of the count dialog, and the answer row on the game window.
+# The count 9 of the count dialog, and the answer row's first cell on the game window, which the count dialog
+# leaves uncovered.
 NEUF="5767 1372"
-REPONSES="540 1670 8040 795"
+REPONSE_1="540 1670 600 795"
 
 # True once the window given has the keyboard, within the seconds given.
 attend_actif() {
@@ -63,8 +64,8 @@ premiere_annonce() {
 }
 
 # The count dialog's second opening, on "rien": Return there claims nothing, so the computer plays at once and
-# its first letter comes onto the answer row within seconds. A claim of 9 would leave the row empty for the
-# player's 25 s.
+# its first letter comes onto the answer row within seconds. A claim of 9, the count pressed at the first
+# opening, would leave the row empty for the player's 25 s.
 seconde_annonce() {
   local region avant
   [[ "$(xdotool getwindowname "$dlg")" == COMBIEN* ]] ||
@@ -73,7 +74,7 @@ seconde_annonce() {
   phase "second count dialog" combien-2
   xv_origin "$dlg" && xv_shoot "$artefacts/combien-2-dialogue.png" "$XV_FRAME"
   vers_jeu
-  region="$(xv_region $REPONSES)"
+  region="$(xv_region $REPONSE_1)"
   avant="$(xv_region_sum "$region")"
   xdotool key Return
   xv_wait_gone '^COMBIEN' 5 || echec "Return left the count dialog open"
