@@ -118,7 +118,7 @@ void QtBackend::SetFocus(Control& control) {
     if (FormWindow* w = WindowOf(control.Owner())) w->Focus(control);
 }
 
-// The keeper named, a blocked window that the system has made active gives the activation back at once.
+// A blocked window that the system made active before the keeper was named gives the activation back now.
 void QtBackend::KeepActive(const Form* form, int box) {
     kept_ = {form ? form->Id() : 0, box};
     const QWidget* active = QApplication::activeWindow();

@@ -34,6 +34,8 @@ dictionnaire() {
   xv_menu 2 1 2 || echec "the menu Informations > Dico could not be reached"
   dico="$(xv_wait_window '^DICTIONNAIRE KVR$' 10)" || echec "the menu Dico opened no word-database window"
   attend_actif "$dico" 5 || echec "the word-database window opened without the keyboard"
+  # The pointer off every button, which would light up under it.
+  xdotool mousemove 0 0
   xv_origin "$dico" "$DICO_HAUTEUR"
   cherche="$(xv_region $CHERCHE_BOUTON)" ajouter="$(xv_region $AJOUTER_BOUTON)"
   avant_c="$(xv_region_sum "$cherche")" avant_a="$(xv_region_sum "$ajouter")"
