@@ -58,6 +58,11 @@ void HeadlessBackend::Press(const std::string& form, Key key, double at, const s
 void HeadlessBackend::Close(const std::string& form, double at) {
     Schedule(at, Event(InputEvent::Type::Close), Aim::Form, form);
 }
+void HeadlessBackend::PressKey(Key key, double at) {
+    InputEvent e = Event(InputEvent::Type::Key);
+    e.key = key;
+    Schedule(at, e, Aim::Keyboard);
+}
 
 std::optional<double> HeadlessBackend::NextScripted() const {
     if (script_.empty()) return std::nullopt;
@@ -72,6 +77,7 @@ std::optional<InputEvent> HeadlessBackend::NextInput() {
         script_.erase(script_.begin());
         auto e = Resolve(s);
         if (!e) continue;
+        if (e->type == InputEvent::Type::BoxAnswer) Closed(e->box);
         // The press comes with its release, at once and at the same point.
         if (e->type == InputEvent::Type::MouseDown) {
             InputEvent up = *e;
@@ -88,9 +94,11 @@ std::optional<InputEvent> HeadlessBackend::Resolve(const Scripted& s) {
     Runtime& rt = Runtime::Current();
     InputEvent e = s.event;
     if (s.aim == Aim::Resolved) return e;
+    if (s.aim == Aim::Keyboard) return ToActive(e);
     if (s.aim == Aim::Form) {
         Form* f = rt.FindForm(s.target);
         if (!f) return std::nullopt;
+        if (e.type == T::MouseDown) Activate(f->Name());
         e.form = f->Id();
         if (Control* menu = e.text.empty() ? nullptr : rt.FindControl(e.text)) e.control = menu->Id();
         return e;
@@ -106,10 +114,79 @@ std::optional<InputEvent> HeadlessBackend::Resolve(const Scripted& s) {
 std::optional<InputEvent> HeadlessBackend::AtCentre(InputEvent e, const Control& c) {
     const auto centre = VisibleCentre(c);
     if (!centre) return std::nullopt;
+    if (e.type == InputEvent::Type::MouseDown) Activate(c.Owner().Name());
     e.form = c.Owner().Id();
     e.x = centre->x;
     e.y = centre->y;
     return e;
+}
+
+// ---- The active window -------------------------------------------------------
+
+// The window system activates a window clicked; a modal window or box that keeps the activation takes it back.
+void HeadlessBackend::Activate(const std::string& form) {
+    const bool kept = !kept_.form.empty() || kept_.box != 0;
+    active_ = kept ? kept_ : Active{form};
+}
+
+void HeadlessBackend::KeepActive(const Form* form, int box) {
+    kept_ = {form ? form->Name() : "", box};
+    if (form || box) active_ = kept_;
+}
+
+std::string HeadlessBackend::ActiveWindow() const {
+    if (active_.box == 0) return active_.form;
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& b) { return b.id == active_.box; });
+    return it == open_.end() ? "" : "box " + boxes_[it->logged].box.title;
+}
+
+std::optional<InputEvent> HeadlessBackend::ToActive(InputEvent e) {
+    if (active_.box != 0) {
+        auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& b) { return b.id == active_.box; });
+        return it == open_.end() ? std::nullopt : BoxKey(*it, e.key);
+    }
+    Form* f = Runtime::Current().FindForm(active_.form);
+    if (!f) return std::nullopt;
+    e.form = f->Id();
+    return e;
+}
+
+// The platform's box: the keyboard presses its buttons; a question has no other way out.
+std::optional<InputEvent> HeadlessBackend::BoxKey(OpenBox& box, Key key) {
+    const int buttons = box.buttons == Buttons::YesNo ? 2 : 1;
+    switch (key) {
+        case Key::Enter:
+        case Key::Space:
+            if (buttons == 1) return Answered(box.id, Answer::Ok);
+            return Answered(box.id, box.focus == 0 ? Answer::Yes : Answer::No);
+        case Key::Escape:
+            if (buttons == 1) return Answered(box.id, Answer::Ok);
+            return std::nullopt;
+        case Key::Tab:
+        case Key::BackTab:
+        case Key::Left:
+        case Key::Right:
+        case Key::Up:
+        case Key::Down: box.focus = (box.focus + 1) % buttons; return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+InputEvent HeadlessBackend::Answered(int box, Answer answer) {
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& b) { return b.id == box; });
+    if (it != open_.end()) boxes_[it->logged].answer = answer;
+    InputEvent e = Event(InputEvent::Type::BoxAnswer);
+    e.box = box;
+    e.answer = answer;
+    return e;
+}
+
+// The box goes; the system gives the keyboard back to the window it was shown over.
+void HeadlessBackend::Closed(int box) {
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& b) { return b.id == box; });
+    if (it == open_.end()) return;
+    if (active_.box == box) active_ = {it->owner};
+    open_.erase(it);
 }
 
 // ---- Time --------------------------------------------------------------------
@@ -134,6 +211,7 @@ void HeadlessBackend::SleepUntil(double t) { Advance(t > now_ ? t : std::nextaft
 void HeadlessBackend::CreateWindow(Form& form) { windows_[form.Name()] = {form.Model(), false, true, ""}; }
 
 void HeadlessBackend::DestroyWindow(Form& form) {
+    Deactivated(form);
     windows_[form.Name()] = {};
     std::erase_if(painted_, [&](const auto& kv) { return kv.first.starts_with(form.Name() + "."); });
 }
@@ -142,13 +220,20 @@ void HeadlessBackend::ShowWindow(Form& form, bool, const Form* owner) {
     PaintedForm& w = windows_[form.Name()];
     w.visible = true;
     w.owner = owner ? owner->Name() : "";
+    Activate(form.Name());
     std::ostringstream line;
     line << form.Name() << " shown at " << w.props.left << "," << w.props.top;
     if (owner) line << " over " << owner->Name();
     Record(line.str());
 }
 
+// A window that goes hands the keyboard to the one it was shown over.
+void HeadlessBackend::Deactivated(const Form& form) {
+    if (active_.box == 0 && active_.form == form.Name()) active_ = {windows_[form.Name()].owner};
+}
+
 void HeadlessBackend::HideWindow(Form& form) {
+    Deactivated(form);
     windows_[form.Name()].visible = false;
     Record(form.Name() + " hidden");
 }
@@ -258,8 +343,12 @@ void HeadlessBackend::OpenMessageBox(const MessageBoxRequest& box) {
     else if (box.buttons == Buttons::YesNo) throw Stall("unanswered question: " + box.text);
     MessageBoxRequest shown = box;
     shown.owner = nullptr;  // the log outlives the windows
-    boxes_.push_back({shown, now_, a, box.owner ? box.owner->Name() : ""});
+    const std::string owner = box.owner ? box.owner->Name() : "";
+    boxes_.push_back({shown, now_, a, owner});
+    open_.push_back({box.id, box.buttons, owner, boxes_.size() - 1});
+    active_ = {"", box.id};
     Record("box \"" + box.title + "\": " + box.text);
+    if (a == Answer::None) return;
     InputEvent e = Event(InputEvent::Type::BoxAnswer);
     e.box = box.id;
     e.answer = a;

@@ -54,7 +54,10 @@ public:
     double timeLimit = 3600;
     // Called each time the program would wait; it may queue input (at Now()).
     std::function<void()> onIdle;
-    // Answers message boxes as they open; without it, OK boxes get OK and Yes/No boxes fail the run.
+    // Answers message boxes as they open; without it, OK boxes get OK and Yes/No boxes fail the run. Answer::None
+    // leaves the box open for the keyboard (PressKey), as the platform's box takes it: Enter and Space press the
+    // focused button (the first at opening), Tab and the arrows move between the buttons, Escape answers an OK box
+    // and leaves a Yes/No question open.
     std::function<Answer(const MessageBoxRequest&)> answerBoxes;
     // How long a box stays open before its answer is given (virtual seconds).
     double boxDelay = 0;
@@ -73,6 +76,8 @@ public:
     void Type(const std::string& path, const std::string& wholeText, double at = -1, int caret = -1);
     void Scroll(const std::string& path, int value, double at = -1);
     void Press(const std::string& form, Key key, double at = -1, const std::string& menuPath = "");
+    // A key on the keyboard: it goes to the window active when it is served, a form or a box.
+    void PressKey(Key key, double at = -1);
     void Close(const std::string& form, double at = -1);
 
     // ---- What the test reads ----
@@ -88,6 +93,11 @@ public:
     const std::vector<HelpRequest>& Helps() const { return helps_; }
     const std::vector<std::string>& Urls() const { return urls_; }
     std::string FocusedPath() const { return focused_; }
+    // The control drawn with the focus mark, "" for none.
+    const std::string& FocusMark() const { return mark_; }
+    // The window the keyboard goes to, as the window system would have it: a form's name, or "box " and a box's
+    // title. A click on a window activates it, unless a modal window or box keeps the activation.
+    std::string ActiveWindow() const;
     // One line per presented change and per sound, with its virtual time, when recording.
     bool recordTranscript = false;
     const std::vector<std::string>& Transcript() const { return transcript_; }
@@ -105,6 +115,8 @@ public:
     void PresentForm(Form& form) override;
     void PresentControl(Control& control) override;
     void SetFocus(Control& control) override { focused_ = control.Path(); }
+    void KeepActive(const Form* form, int box) override;
+    void MarkFocus(const Control* control) override { mark_ = control ? control->Path() : ""; }
     Size MeasureText(const Font& font, const std::string& text, Twips wrapWidth) override;
     Size ScreenSize() override { return screen; }
     std::optional<int> DesktopCharHeight() override { return desktopCharHeight; }
@@ -119,7 +131,19 @@ public:
     SoundBytes Playing() const { return playing_; }
 
 private:
-    enum class Aim { Resolved, Control, Form };
+    enum class Aim { Resolved, Control, Form, Keyboard };
+    // A window as the system activates it: a form by name, or a box by its id.
+    struct Active {
+        std::string form;
+        int box = 0;
+    };
+    struct OpenBox {
+        int id;
+        Buttons buttons;
+        std::string owner;
+        std::size_t logged;  // its line in the boxes' log
+        int focus = 0;       // the button with the focus, from the left
+    };
     struct Scripted {
         double at;
         InputEvent event;
@@ -128,6 +152,12 @@ private:
     };
     std::optional<InputEvent> Resolve(const Scripted& s);
     std::optional<InputEvent> AtCentre(InputEvent e, const Control& c);
+    std::optional<InputEvent> ToActive(InputEvent e);
+    std::optional<InputEvent> BoxKey(OpenBox& box, Key key);
+    InputEvent Answered(int box, Answer answer);
+    void Activate(const std::string& form);
+    void Deactivated(const Form& form);
+    void Closed(int box);
     void Schedule(double at, InputEvent e, Aim aim, std::string target = "");
     void Advance(double t);
     void Record(const std::string& line);
@@ -145,6 +175,10 @@ private:
     std::vector<std::string> urls_;
     std::vector<std::string> transcript_;
     std::string focused_;
+    std::string mark_;
+    Active active_;
+    Active kept_;
+    std::vector<OpenBox> open_;
 };
 
 // Deterministic text metrics: half an em per character, 1.2 em per line, greedy wrap between words.

@@ -1,4 +1,4 @@
-// Qt's mouse and keys as the runtime's input: F1 anywhere in the game, the rest handed to the window they reach.
+// Qt's mouse, keys and window activations for the runtime: F1 anywhere, the rest handed to the window they reach.
 #include "platform/qt/input_filter.h"
 
 #include <QApplication>
@@ -25,6 +25,10 @@ FormWindow* InputFilter::WindowOf(const QWidget& widget) const {
 // True when the event is swallowed: the runtime has it, and no widget may act on it too.
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate) {
+        if (const FormId form = watched->isWidgetType() ? FormOf(watched) : 0) activated_(form);
+        return false;
+    }
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;

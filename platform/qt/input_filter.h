@@ -18,7 +18,10 @@ class FormWindow;
 class InputFilter : public QObject {
 public:
     using WindowLookup = std::function<FormWindow*(FormId)>;
-    InputFilter(InputQueue& queue, WindowLookup windows) : queue_(queue), windows_(std::move(windows)) {}
+    // Told each time the window system activates a form's window.
+    using Activation = std::function<void(FormId)>;
+    InputFilter(InputQueue& queue, WindowLookup windows, Activation activated)
+        : queue_(queue), windows_(std::move(windows)), activated_(std::move(activated)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +32,7 @@ private:
 
     InputQueue& queue_;
     WindowLookup windows_;
+    Activation activated_;
 };
 
 }  // namespace rt::qt

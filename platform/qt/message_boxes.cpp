@@ -1,6 +1,8 @@
 // Standard message boxes, opened without a nested Qt loop: the answer comes back through the input queue.
 #include "platform/qt/message_boxes.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
@@ -22,6 +24,24 @@ QMessageBox::Icon ToIcon(rt::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A Yes/No question is answered by its two buttons only, Escape and the window manager's close request do
+// nothing: one Escape at the new-game question would otherwise end the game. The arrows move between the buttons.
+class Question final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Cancel)) return;
+        if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+            focusNextPrevChild(e->key() == Qt::Key_Down);
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
 }  // namespace
 
 // Not a child of its owner, which may be closed first, but the system's transient window over it, centred.
@@ -39,13 +59,16 @@ void MessageBoxes::DropAnswered() {
 
 void MessageBoxes::Open(const MessageBoxRequest& request, QWidget* owner) {
     DropAnswered();
-    auto box = std::make_unique<QMessageBox>(ToIcon(request.icon), ToText(request.title), ToText(request.text));
+    const bool question = request.buttons == Buttons::YesNo;
+    const QMessageBox::Icon icon = ToIcon(request.icon);
+    auto box = question ? std::make_unique<Question>(icon, ToText(request.title), ToText(request.text))
+                        : std::make_unique<QMessageBox>(icon, ToText(request.title), ToText(request.text));
     QMessageBox& b = *box;
     QPushButton* yes = nullptr;
     QPushButton* ok = nullptr;
-    if (request.buttons == Buttons::YesNo) {
+    if (question) {
         yes = b.addButton("Oui", QMessageBox::YesRole);
-        b.setEscapeButton(b.addButton("Non", QMessageBox::NoRole));
+        b.addButton("Non", QMessageBox::NoRole);
         b.setDefaultButton(yes);
     } else {
         ok = b.addButton("OK", QMessageBox::AcceptRole);
@@ -65,12 +88,18 @@ void MessageBoxes::Open(const MessageBoxRequest& request, QWidget* owner) {
     open_[id] = std::move(box);
 }
 
+// Hidden, not closed: a question refuses to close.
 void MessageBoxes::Close(int id) {
     auto it = open_.find(id);
     if (it == open_.end()) return;
     QObject::disconnect(it->second.get(), &QMessageBox::finished, nullptr, nullptr);
-    it->second->close();
+    it->second->hide();
     open_.erase(it);
+}
+
+QWidget* MessageBoxes::Window(int id) {
+    auto it = open_.find(id);
+    return it == open_.end() || it->second->property("answered").toBool() ? nullptr : it->second.get();
 }
 
 }  // namespace rt::qt

@@ -16,6 +16,8 @@ public:
     // Over its owner, which the window manager keeps beneath it (none: centred on the screen).
     void Open(const MessageBoxRequest& request, QWidget* owner);
     void Close(int id);
+    // The box of that id while it is open, or null.
+    QWidget* Window(int id);
 
 private:
     // Answered boxes are dropped on the next call, never inside their own signal.

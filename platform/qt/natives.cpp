@@ -1,7 +1,9 @@
 // Controls drawn by Qt's own widgets: command buttons, text boxes, horizontal scroll bars.
 #include "platform/qt/natives.h"
 
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 
 #include "platform/qt/look.h"
 
@@ -40,6 +42,16 @@ void ApplyColours(QWidget& w, const Props& now, const Props* before) {
     w.setPalette(palette);
 }
 
+// The platform's focus mark: a rectangle of every other pixel in the text's colour.
+void DrawFocusMark(QWidget& w, const QRect& inside) {
+    QPainter painter(&w);
+    QPen dots(w.palette().color(QPalette::ButtonText), 0);
+    dots.setDashPattern({1, 1});
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inside.adjusted(0, 0, -1, -1));
+}
+
 }  // namespace
 
 // The runtime clicks a button from the mouse's press and release and from the keys: Qt's own click is unused.
@@ -48,6 +60,17 @@ ButtonControl::ButtonControl(QWidget& parent) : QPushButton(&parent) { RuntimeFo
 void ButtonControl::Apply(const Props& now, const Props* before) {
     ApplyCommon(*this, now, before, Rect(now), true);
     if (Changed(now, before, &Props::caption)) setText(ToText(now.caption));
+}
+
+void ButtonControl::Mark(bool on) {
+    marked_ = on;
+    update();
+}
+
+// Inside the button's border, as the platform draws it.
+void ButtonControl::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (marked_) DrawFocusMark(*this, rect().adjusted(3, 3, -3, -3));
 }
 
 LineBoxControl::LineBoxControl(QWidget& parent, InputQueue& queue, ControlId id) : QLineEdit(&parent) {
@@ -100,6 +123,21 @@ void ScrollControl::Apply(const Props& now, const Props* before) {
     setPageStep(now.largeChange);
     setValue(now.value);
     applying_ = false;
+}
+
+void ScrollControl::Mark(bool on) {
+    marked_ = on;
+    update();
+}
+
+// The platform blinks the focused scroll bar's thumb; here the thumb carries the buttons' mark, steadily.
+void ScrollControl::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!marked_) return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    DrawFocusMark(*this, thumb.adjusted(2, 2, -2, -2));
 }
 
 }  // namespace rt::qt

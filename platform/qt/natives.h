@@ -16,6 +16,13 @@ public:
     QWidget& Widget() override { return *this; }
     void Apply(const Props& now, const Props* before) override;
     QString Text() const override { return text(); }
+    void Mark(bool on) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool marked_ = false;
 };
 
 // Every user edit goes to the runtime as the whole new text; our own updates must not echo back.
@@ -44,9 +51,14 @@ public:
     QWidget& Widget() override { return *this; }
     void Apply(const Props& now, const Props* before) override;
     QString Text() const override { return QString::number(value()); }
+    void Mark(bool on) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool applying_ = false;
+    bool marked_ = false;
 };
 
 }  // namespace rt::qt

@@ -118,15 +118,46 @@ void QtBackend::SetFocus(Control& control) {
     if (FormWindow* w = WindowOf(control.Owner())) w->Focus(control);
 }
 
+// A blocked window that the system made active before the keeper was named gives the activation back now.
+void QtBackend::KeepActive(const Form* form, int box) {
+    kept_ = {form ? form->Id() : 0, box};
+    const QWidget* active = QApplication::activeWindow();
+    if (const FormId id = active ? active->property(FormProperty).toULongLong() : 0) Activated(id);
+}
+
+// A click on a window that a modal window or box blocks brings that one forward with the keyboard.
+void QtBackend::Activated(FormId form) {
+    if (kept_.box == 0 && (kept_.form == 0 || kept_.form == form)) return;
+    QWidget* keeper = KeptWindow();
+    if (!keeper || !keeper->isVisible()) return;
+    keeper->raise();
+    keeper->activateWindow();
+}
+
+QWidget* QtBackend::KeptWindow() {
+    if (kept_.box != 0) return boxes_.Window(kept_.box);
+    FormWindow* w = WindowOf(kept_.form);
+    return w ? &w->Window() : nullptr;
+}
+
+void QtBackend::MarkFocus(const Control* control) {
+    if (ControlSurface* s = SurfaceOf(marked_.form, marked_.control)) s->Mark(false);
+    marked_ = {control ? control->Owner().Id() : 0, control ? control->Id() : 0};
+    if (ControlSurface* s = SurfaceOf(marked_.form, marked_.control)) s->Mark(true);
+}
+
+ControlSurface* QtBackend::SurfaceOf(FormId form, ControlId control) {
+    FormWindow* w = WindowOf(form);
+    return w ? w->SurfaceFor(control) : nullptr;
+}
+
 QWidget* QtBackend::WidgetFor(const Control& control) {
-    FormWindow* w = WindowOf(control.Owner());
-    ControlSurface* s = w ? w->SurfaceFor(control.Id()) : nullptr;
+    ControlSurface* s = SurfaceOf(control.Owner().Id(), control.Id());
     return s ? &s->Widget() : nullptr;
 }
 
 QString QtBackend::ShownText(const Control& control) {
-    FormWindow* w = WindowOf(control.Owner());
-    ControlSurface* s = w ? w->SurfaceFor(control.Id()) : nullptr;
+    ControlSurface* s = SurfaceOf(control.Owner().Id(), control.Id());
     return s ? s->Text() : QString();
 }
 

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace rt::qt {
 
+class ControlSurface;
 class FormWindow;
 class HelpViewer;
 class SoundPlayer;
@@ -39,6 +40,8 @@ public:
     void PresentControl(Control& control) override;
     void Flush() override;
     void SetFocus(Control& control) override;
+    void KeepActive(const Form* form, int box) override;
+    void MarkFocus(const Control* control) override;
 
     Size MeasureText(const Font& font, const std::string& text, Twips wrapWidth) override;
     Size ScreenSize() override;
@@ -59,18 +62,31 @@ public:
 private:
     FormWindow* WindowOf(const Form& form);
     FormWindow* WindowOf(FormId form);
+    ControlSurface* SurfaceOf(FormId form, ControlId control);
     void Pump();
+    void Activated(FormId form);
+    QWidget* KeptWindow();
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point start_ = Clock::now();
     Clock::time_point nextPump_ = start_;
     InputQueue queue_;
-    InputFilter input_{queue_, [this](FormId form) { return WindowOf(form); }};
+    InputFilter input_{queue_, [this](FormId form) { return WindowOf(form); },
+                       [this](FormId form) { Activated(form); }};
     MessageBoxes boxes_{queue_};
     std::unordered_map<FormId, std::unique_ptr<FormWindow>> windows_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<HelpViewer> help_;
     QTimer wake_;
+    // The window the keyboard stays with (a form, or a box by its id), and the control with the focus mark.
+    struct {
+        FormId form = 0;
+        int box = 0;
+    } kept_;
+    struct {
+        FormId form = 0;
+        ControlId control = 0;
+    } marked_;
 };
 
 }  // namespace rt::qt

@@ -20,6 +20,8 @@ public:
     virtual void Apply(const Props& now, const Props* before) = 0;
     // The text the control shows now.
     virtual QString Text() const = 0;
+    // Shows or takes off the focus mark; only buttons and scroll bars draw one.
+    virtual void Mark(bool) {}
 };
 
 // Menus are not widgets and are made by the window's menu bar, not here.

@@ -65,6 +65,12 @@ public:
     // Draws what was presented on the screen now, without serving anything: a Refresh is seen at once.
     virtual void Flush() {}
     virtual void SetFocus(Control& control) = 0;
+    // The window the keyboard stays with while a modal window or box is open: that form, or the box of that id
+    // (form null); neither while none is open. A window it blocks that the window system activates hands the
+    // activation back to it at once.
+    virtual void KeepActive(const Form* form, int box) = 0;
+    // The control that shows the focus mark, as the platform draws it on a button or a scroll bar; null: none.
+    virtual void MarkFocus(const Control* control) = 0;
 
     // Text metrics: the size of text in a font; wrapWidth > 0 wraps between words at that width.
     virtual Size MeasureText(const Font& font, const std::string& text, Twips wrapWidth) = 0;

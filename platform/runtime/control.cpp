@@ -115,6 +115,7 @@ void Control::SetFocus() {
     if (!owner_.Visible()) return;
     Runtime::Current().Present(*this);
     Runtime::Current().Screen().SetFocus(*this);
+    Runtime::Current().ShowActive();
 }
 
 bool Control::Live() const {

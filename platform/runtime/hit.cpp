@@ -61,6 +61,8 @@ bool Windowed(Kind kind) {
 
 bool TakesFocus(Kind kind) { return kind == Kind::TextBox || kind == Kind::CommandButton || kind == Kind::HScrollBar; }
 
+bool ShowsFocusMark(Kind kind) { return kind == Kind::CommandButton || kind == Kind::HScrollBar; }
+
 bool Focusable(const Control& c) { return c.Model().tabStop && TakesFocus(c.Model().kind); }
 
 Control* ControlAt(const Form& form, Point at) {

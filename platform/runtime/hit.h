@@ -19,6 +19,8 @@ struct Point {
 bool Windowed(Kind kind);
 // Buttons, text boxes and scroll bars: the kinds that can hold the keyboard focus, drawn by the platform itself.
 bool TakesFocus(Kind kind);
+// Buttons and scroll bars show the focus by a mark; a text box shows it by its caret.
+bool ShowsFocusMark(Kind kind);
 // Takes the keyboard focus when clicked or tabbed to: a tab stop of a kind that takes the focus.
 bool Focusable(const Control& c);
 // The control a pointer at (x, y) of the window's client area reaches, or null for the window itself.

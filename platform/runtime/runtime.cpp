@@ -104,9 +104,9 @@ void Runtime::Shown(Form& form, bool modal) {
     zorder_.push_back(&form);
     if (modal) modal_.push_back({form.Id(), 0});
     pendingActivate_ = form.Id();
-    Control* focus = form.Focused();
-    if (!focus || !focus->Live() || !Focusable(*focus)) focus = form.NextTabStop(nullptr);
-    if (focus) focus->SetFocus();
+    // Each showing opens on the first tab stop, whatever had the focus when the window was last seen.
+    if (Control* first = form.NextTabStop(nullptr)) first->SetFocus();
+    ShowActive();
 }
 
 void Runtime::Hidden(Form& form) {
@@ -116,9 +116,30 @@ void Runtime::Hidden(Form& form) {
     std::erase_if(modal_, [&](const ModalEntry& m) { return m.form == form.Id(); });
     if (active_ == form.Id()) active_ = 0;
     ActivateTop();
+    ShowActive();
 }
 
 Form* Runtime::TopShown() const { return zorder_.empty() ? nullptr : zorder_.back(); }
+
+// The keyboard stays with the topmost modal window or box; the focus shows in the window that has it.
+void Runtime::ShowActive() {
+    const ModalEntry top = modal_.empty() ? ModalEntry{} : modal_.back();
+    if (top.form != kept_.form || top.box != kept_.box) {
+        kept_ = top;
+        backend_->KeepActive(FindForm(top.form), top.box);
+    }
+    Control* mark = MarkedControl();
+    if (const ControlId id = mark ? mark->Id() : 0; id != marked_) {
+        marked_ = id;
+        backend_->MarkFocus(mark);
+    }
+}
+
+Control* Runtime::MarkedControl() {
+    Form* f = modal_.empty() ? TopShown() : FindForm(modal_.back().form);
+    Control* c = f ? f->Focused() : nullptr;
+    return c && c->Live() && ShowsFocusMark(c->Model().kind) ? c : nullptr;
+}
 
 void Runtime::MapShown() {
     for (const Unmapped& u : std::exchange(unmapped_, {})) {
@@ -203,6 +224,7 @@ bool Runtime::Iterate() {
     }
     served |= ServeInput();
     served |= ServeTimers();
+    ShowActive();
     return served;
 }
 
@@ -375,8 +397,10 @@ Answer Runtime::MsgBox(const std::string& text, Buttons buttons, Icon icon, cons
     MapShown();
     backend_->OpenMessageBox({text, title, buttons, icon, id, TopShown()});
     modal_.push_back({0, id});
+    ShowActive();
     Run([&] { return answers_.contains(id); });
     std::erase_if(modal_, [id](const ModalEntry& m) { return m.box == id; });
+    ShowActive();
     Answer a = answers_[id];
     answers_.erase(id);
     return a;
@@ -384,6 +408,7 @@ Answer Runtime::MsgBox(const std::string& text, Buttons buttons, Icon icon, cons
 
 void Runtime::SleepUntil(double t) {
     MapShown();
+    ShowActive();
     backend_->SleepUntil(t);
 }
 

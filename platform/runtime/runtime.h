@@ -71,6 +71,8 @@ public:
     // Presents and draws at once, whatever else waits.
     void Refresh(Control& c);
     void Refresh(Form& f);
+    // Tells the backend, when either changed, which window keeps the keyboard and which control shows the focus.
+    void ShowActive();
 
 private:
     bool Iterate();
@@ -89,6 +91,7 @@ private:
     void ActivateTop();
     void MapShown();
     Form* TopShown() const;
+    Control* MarkedControl();
     void Sweep();
     Form* FindForm(FormId id);
     Control* FindControl(ControlId id);
@@ -105,6 +108,8 @@ private:
         int box = 0;
     };
     std::vector<ModalEntry> modal_;
+    ModalEntry kept_;       // the window the backend was told keeps the keyboard
+    ControlId marked_ = 0;  // the control the backend was told shows the focus mark
     // Shown windows wait to be mapped until their activation has placed them.
     struct Unmapped {
         FormId form = 0;

@@ -171,8 +171,9 @@ ok_message() {
   xv_click 532 $((haut + 187))
 }
 
-# "Quitter" on the menu bar, then Oui, by a click or by Return (its default button) as said first; the
-# program ends by itself, with status 0. A function named second, if any, looks at the question first.
+# "Quitter" on the menu bar, then Oui, by a click, by Return (its default button) to the question, or by Return
+# to whatever window has the keyboard then ("touche"), as said first; the program ends by itself, with status 0.
+# A function named second, if any, looks at the question first.
 quitte() {
   local boite
   vers_jeu
@@ -180,12 +181,14 @@ quitte() {
   boite="$(xv_wait_window '^FIN$' 10)" || echec "Quitter asked no question"
   phase "quit question" quitter
   [ -z "${2:-}" ] || "$2" "$boite"
-  if [ "$1" = clic ]; then
-    boutons_de "the quit question" "$boite" 2
-    xv_click_at ${BOUTONS[0]}
-  else
-    xv_keys_to "$boite" Return
-  fi
+  case "$1" in
+    clic)
+      boutons_de "the quit question" "$boite" 2
+      xv_click_at ${BOUTONS[0]}
+      ;;
+    clavier) xv_keys_to "$boite" Return ;;
+    touche) xdotool key Return ;;
+  esac
   fin_du_programme "Oui to quitting"
 }
 

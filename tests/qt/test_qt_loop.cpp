@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 #include "platform/runtime/control.h"
 #include "platform/runtime/form.h"
@@ -47,8 +49,28 @@ public:
     Timer Fin{*this, "Fin", 300, true};
 };
 
+// Answered by its one button; closed by its own timer if nothing reaches it.
+class Modale : public Form {
+public:
+    Modale() : Form("Modale") {
+        Design().clientWidth = 1500;
+        Design().clientHeight = 1000;
+        Ok.Design().width = 900;
+        Ok.Design().height = 375;
+        Ok.Click = [this] { Hide(); };
+        Garde.Tick = [this] {
+            oublie = true;
+            Hide();
+        };
+    }
+    CommandButton Ok{*this, "Ok"};
+    Timer Garde{*this, "Garde", 3000, true};
+    bool oublie = false;
+};
+
 FormRef<Principale> PRINCIPALE;
 FormRef<Dialogue> DIALOGUE;
+FormRef<Modale> MODALE;
 
 class QtLoopTest : public QtTest {};
 
@@ -91,6 +113,25 @@ TEST_F(QtLoopTest, CloseButtonGoesToTheUnloadHandler) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// The window under a modal one, activated by the window system as a click on it would, hands the activation
+// back at once: Return then still presses the modal window's focused button.
+TEST_F(QtLoopTest, ABlockedWindowHandsTheActivationBack) {
+    PRINCIPALE->Show();
+    DoEvents();
+    QWidget* principale = screen().WidgetFor(PRINCIPALE->Premier)->window();
+    QWidget* actif = nullptr;
+    QTimer::singleShot(100, [&] {
+        principale->activateWindow();
+        QCoreApplication::processEvents();
+        actif = QApplication::activeWindow();
+        QWidget* clavier = QApplication::focusWidget();
+        QTest::keyClick(clavier ? clavier : principale, Qt::Key_Return);
+    });
+    MODALE->ShowModal();
+    EXPECT_EQ(actif, screen().WidgetFor(MODALE->Ok)->window());
+    EXPECT_FALSE(MODALE->oublie) << "Return never reached the modal window";
+}
+
 QMessageBox* OpenBox() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
@@ -116,6 +157,38 @@ TEST_F(QtLoopTest, MessageBoxAnswerComesBackThroughMsgBox) {
         });
         EXPECT_EQ(MsgBox("Quitter ?\r\nVraiment", c.buttons, Icon::Question, "FIN"), c.expected) << c.click;
         EXPECT_EQ(seen, "Quitter ?\nVraiment");
+    }
+}
+
+// A question is answered by its two buttons only: Escape and the window manager's close request leave it open,
+// and the arrows and Tab go from one button to the other. Escape answers an OK box.
+TEST_F(QtLoopTest, AQuestionIsAnsweredByItsButtonsOnly) {
+    struct Case {
+        Buttons buttons;
+        std::vector<Qt::Key> keys;
+        Answer expected;
+    };
+    const Case cases[] = {
+        {Buttons::YesNo, {Qt::Key_Escape, Qt::Key_Return}, Answer::Yes},
+        {Buttons::YesNo, {Qt::Key_Escape, Qt::Key_Right, Qt::Key_Return}, Answer::No},
+        {Buttons::YesNo, {Qt::Key_Down, Qt::Key_Space}, Answer::No},
+        {Buttons::YesNo, {Qt::Key_Tab, Qt::Key_Up, Qt::Key_Return}, Answer::Yes},
+        {Buttons::Ok, {Qt::Key_Escape}, Answer::Ok},
+    };
+    for (const Case& c : cases) {
+        bool stayed = true;
+        QTimer::singleShot(100, [&] {
+            QMessageBox* box = OpenBox();
+            ASSERT_NE(box, nullptr);
+            if (c.buttons == Buttons::YesNo) stayed = !box->close() && box->isVisible();
+            for (Qt::Key key : c.keys) {
+                QWidget* focus = box->focusWidget();
+                QTest::keyClick(focus ? focus : box, key);
+                stayed = stayed && (key == c.keys.back() || box->isVisible());
+            }
+        });
+        EXPECT_EQ(MsgBox("Sûr ?", c.buttons, Icon::Question, "FIN"), c.expected);
+        EXPECT_TRUE(stayed) << "answered before its last key";
     }
 }
 

@@ -64,6 +64,8 @@ public:
     void PresentControl(rt::Control& control) override { ecran_.PresentControl(control); }
     void Flush() override { ecran_.Flush(); }
     void SetFocus(rt::Control& control) override { ecran_.SetFocus(control); }
+    void KeepActive(const rt::Form* form, int box) override { ecran_.KeepActive(form, box); }
+    void MarkFocus(const rt::Control* control) override { ecran_.MarkFocus(control); }
     rt::Size MeasureText(const rt::Font& font, const std::string& text, rt::Twips wrap) override {
         return ecran_.MeasureText(font, text, wrap);
     }

@@ -2,12 +2,14 @@
 // focus and the Tab chain are the runtime's, on every window of the game.
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -176,6 +178,46 @@ TEST_P(ParityTest, FocusAndTheTabChainAreTheRuntimes) {
         if (runtimeFocus() == premier) break;
     }
     EXPECT_EQ(runtimeFocus(), premier) << "the chain does not come back: " << ::testing::PrintToString(chaine);
+}
+
+// The button or scroll bar that shows the focus mark, as the runtime has it; null for none.
+const rt::Control* Marque(const rt::Form& f) {
+    const rt::Control* c = f.Focused();
+    return c && c->Live() && rt::ShowsFocusMark(c->Model().kind) ? c : nullptr;
+}
+
+// The focus mark is drawn on the control the runtime names, and only there: after Show it shows on it; after each
+// real Tab, of the buttons and scroll bars exactly those whose mark came or went change their pixels.
+TEST_P(ParityTest, TheFocusMarkIsDrawnWhereTheFocusIs) {
+    if (std::string(GetParam().nom) == "Chargement") GTEST_SKIP() << "its activation is the whole loading";
+    rt::Form& f = Montre();
+    rt::DoEvents();
+    auto images = [&] {
+        std::map<const rt::Control*, QImage> out;
+        for (const rt::Control* c : f.Controls())
+            if (QWidget* w = rt::ShowsFocusMark(c->Model().kind) ? screen().WidgetFor(*c) : nullptr)
+                out[c] = w->grab().toImage();
+        return out;
+    };
+    const rt::Control* marque = Marque(f);
+    auto avant = images();
+    if (marque) {
+        screen().MarkFocus(nullptr);
+        EXPECT_NE(images()[marque], avant[marque]) << "no mark drawn on " << Nom(marque) << " after Show";
+        screen().MarkFocus(marque);
+    }
+    const rt::Control* premier = f.Focused();
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(Client(f).window()->windowHandle(), Qt::Key_Tab);
+        rt::DoEvents();
+        const rt::Control* suivante = Marque(f);
+        auto apres = images();
+        for (const auto& [c, image] : apres)
+            EXPECT_EQ(image != avant[c], (c == marque) != (c == suivante)) << Nom(c) << " after Tab " << i + 1;
+        avant = std::move(apres);
+        marque = suivante;
+        if (f.Focused() == premier) break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, ParityTest, ::testing::ValuesIn(Fenetres), [](const auto& info) {

@@ -66,6 +66,36 @@ TEST_F(AnnoncesTest, DialogsOpenOnTheirFirstBoldButton) {
     }
 }
 
+// Every claim opens the count dialog on "rien", whatever count was pressed at the claim before, and though the
+// "OUI" that opens it disables that count: Enter there claims nothing.
+TEST_F(AnnoncesTest, TheCountDialogOpensOnNothingEveryTime) {
+    const struct {
+        const char* cas;
+        int avant;            // the count pressed at the claim before
+        std::string motOrdi;  // the computer's word then: shorter, the player times out and announces again
+        bool oui;             // the computer announces first this time, answered "OUI"
+    } cas[] = {
+        {"after a claim of 7 and a time-out", 7, "ARBRE", false},
+        {"after a claim of 5, \"OUI\" to 7 letters", 5, "RABOTER", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        INIT.OrdiAnnonce = false;
+        Manche("RABOTERSU", c.motOrdi);
+        screen().Click("COMBIEN.ReponseNombre(" + std::to_string(c.avant) + ")", screen().Now() + 1);
+        Annonce();
+        RunUntil(screen().Now() + 40);
+        Manche("RABOTERSU", "RABOTER");
+        const double t0 = screen().Now();
+        const std::size_t marque = Marque();
+        if (c.oui) screen().Click("MIEUX.CdeOUI", t0 + 1);
+        screen().PressKey(rt::Key::Enter, t0 + 2);
+        Annonce();
+        EXPECT_EQ(Dialogue(marque), c.oui ? "MIEUX" : "COMBIEN");
+        EXPECT_EQ(INIT.MaxJoueur, 0);
+    }
+}
+
 // When the computer announces, "OUI" leads to the counts above its own only ("rien" always stays).
 TEST_F(AnnoncesTest, AfterYesOnlyCountsAboveTheComputersAreOffered) {
     const struct {

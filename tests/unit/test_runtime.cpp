@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/control_array.h"
 #include "platform/runtime/design.h"
@@ -308,6 +310,53 @@ TEST_F(RuntimeTest, MessageBoxBlocksInputToWindows) {
     screen().boxDelay = 1;
     screen().Click("Essai.Bouton", 0.5);
     MsgBox("Info", Buttons::Ok, Icon::Information);
+    EXPECT_EQ(ESSAI->log, "");
+}
+
+// A click on a window that a modal one blocks leaves the modal one active: the keyboard stays with it, and
+// Enter presses its focused button.
+TEST_F(RuntimeTest, TheKeyboardStaysWithTheModalWindow) {
+    ESSAI->Show();
+    DoEvents();
+    ESSAI->log.clear();
+    screen().Click("Essai.Bouton", 0.5);
+    screen().PressKey(Key::Enter, 1);
+    std::string actif;
+    DESSUS->Fermer.Click = [&] {
+        actif = screen().ActiveWindow();
+        DESSUS->Hide();
+    };
+    DESSUS->ShowModal();
+    EXPECT_EQ(screen().Now(), 1);
+    EXPECT_EQ(actif, "Dessus");
+    EXPECT_EQ(ESSAI->log, "");
+    EXPECT_EQ(screen().ActiveWindow(), "Essai");
+}
+
+// A box keeps the keyboard over a window clicked beneath it. A question is answered by its two buttons only,
+// Escape leaving it open; Escape answers an OK box.
+TEST_F(RuntimeTest, ABoxKeepsTheKeyboardAndAQuestionIgnoresEscape) {
+    const struct {
+        Buttons boutons;
+        std::vector<Key> touches;  // one a second
+        Answer attendu;
+    } cas[] = {
+        {Buttons::YesNo, {Key::Escape, Key::Enter}, Answer::Yes},
+        {Buttons::YesNo, {Key::Escape, Key::Right, Key::Space}, Answer::No},
+        {Buttons::YesNo, {Key::Tab, Key::Left, Key::Enter}, Answer::Yes},
+        {Buttons::Ok, {Key::Escape}, Answer::Ok},
+    };
+    screen().answerBoxes = [](const MessageBoxRequest&) { return Answer::None; };
+    ESSAI->Show();
+    DoEvents();
+    ESSAI->log.clear();
+    for (const auto& c : cas) {
+        const double t0 = screen().Now();
+        screen().Click("Essai.Bouton", t0 + 0.5);
+        for (std::size_t i = 0; i < c.touches.size(); ++i) screen().PressKey(c.touches[i], t0 + 1 + i);
+        EXPECT_EQ(MsgBox("Sûr ?", c.boutons, Icon::Question), c.attendu);
+        EXPECT_EQ(screen().Now(), t0 + c.touches.size()) << "answered by its last key only";
+    }
     EXPECT_EQ(ESSAI->log, "");
 }
 

@@ -170,6 +170,42 @@ TEST_F(FocusTest, FocusMovesWithTheControls) {
     EXPECT_EQ(f.Focused(), &f.Texte);
 }
 
+// A window shown again opens on its first tab stop, not on the control that had the focus when it was hidden.
+TEST_F(FocusTest, EveryShowingOpensOnTheFirstTabStop) {
+    Saisie& f = *SAISIE;
+    f.Show();
+    Tab(Key::Tab);
+    Tab(Key::Tab);
+    f.Hide();
+    f.Show();
+    EXPECT_EQ(f.Focused(), &f.Premier);
+    EXPECT_EQ(screen().FocusedPath(), "Saisie.Premier");
+    EXPECT_EQ(screen().FocusMark(), "Saisie.Premier");
+}
+
+// The focused button or scroll bar of the active window shows the focus mark; a text box shows its caret instead.
+// A box takes the mark away while it is open, and a disabled control hands it on with the focus.
+TEST_F(FocusTest, TheFocusMarkFollowsTheFocus) {
+    Saisie& f = *SAISIE;
+    f.Show();
+    std::vector<std::string> marques{screen().FocusMark()};
+    for (int i = 0; i < 4; ++i) {
+        Tab(Key::Tab);
+        marques.push_back(screen().FocusMark());
+    }
+    EXPECT_EQ(marques,
+              (std::vector<std::string>{"Saisie.Premier", "Saisie.Second", "Saisie.Dernier", "", "Saisie.Regleur"}));
+    std::string sousLaBoite = "jamais vu";
+    screen().answerBoxes = [](const MessageBoxRequest&) { return Answer::None; };
+    screen().onIdle = [&] { sousLaBoite = screen().FocusMark(); };
+    screen().PressKey(Key::Enter, screen().Now() + 1);
+    MsgBox("Info", Buttons::Ok, Icon::Information);
+    EXPECT_EQ(sousLaBoite, "");
+    EXPECT_EQ(screen().FocusMark(), "Saisie.Regleur");
+    f.Regleur.SetEnabled(false);
+    EXPECT_EQ(screen().FocusMark(), "Saisie.Premier");
+}
+
 // Enter and Space press the focused button; the arrow keys move the focused scroll bar within its range.
 TEST_F(FocusTest, KeysActOnTheFocusedControl) {
     Saisie& f = *SAISIE;
