@@ -1,6 +1,9 @@
 // The Qt backend's sound bytes and help viewer: malformed WAVE files play nothing, help files open or say why not.
 #include <QString>
+#include <QTest>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/embed/resources.h"
@@ -69,17 +72,26 @@ protected:
     QtMediaTest() { Runtime::Current().programFolder = PAROLIX_BINARY_DIR; }
 };
 
-// Playing, cutting and stopping never fail or wait, with or without an audio device, whatever the bytes.
-TEST_F(QtMediaTest, PlayingNeverFails) {
-    auto good = std::make_shared<const Bytes>(Sound38());
-    auto junk = std::make_shared<const Bytes>(Bytes{'R', 'I', 'F', 'F'});
-    screen().PlaySound(38, good);
-    screen().PlaySound(1, junk);
+// Playing, cutting and stopping, with or without an audio device and whatever the bytes: once the stop has taken
+// effect on the player's thread, it holds none of the sounds it was handed.
+TEST_F(QtMediaTest, PlayerLetsGoOfEverySoundOnceStopped) {
+    std::vector<std::weak_ptr<const Bytes>> remis;
+    const auto joue = [&](Bytes octets) {
+        auto tampon = std::make_shared<const Bytes>(std::move(octets));
+        remis.push_back(tampon);
+        screen().PlaySound(38, std::move(tampon));
+    };
+    joue(Sound38());
+    joue({'R', 'I', 'F', 'F'});
     screen().PlaySound(2, nullptr);
+    joue(Sound38());
     screen().StopSound();
     screen().StopSound();
     DoEvents();
-    SUCCEED();
+    const auto relaches = [&] {
+        return std::ranges::all_of(remis, [](const auto& tampon) { return tampon.expired(); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(relaches, 10000));
 }
 
 // The viewer shows a page for a known context, the contents and a notice for an unknown one, and says when the file is

@@ -1,6 +1,10 @@
 // Sound playback, the blocking wait and centring, on the headless backend.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "platform/runtime/form.h"
 #include "platform/runtime/timer.h"
 #include "services/attente.h"
@@ -40,13 +44,53 @@ TEST_F(SonTest, SoundStartedInsideTheYieldWins) {
     EXPECT_EQ(screen().SoundNumbers(), (std::vector<int>{35, 38}));
 }
 
-// The bytes of a sound stay alive until the next request has been made.
-TEST_F(SonTest, PreviousBytesLiveUntilTheNextRequest) {
+using Octets = std::vector<unsigned char>;
+
+// The platform's player reads the bytes in place and owns none: each request, a play or a stop, reads the previous
+// sound's bytes once more, which must still be there unchanged.
+class LecteurEmprunteur : public headless::HeadlessBackend {
+public:
+    void PlaySound(int number, SoundBytes wave) override {
+        RelitLePrecedent();
+        emprunt_ = wave;
+        copie_ = wave ? *wave : Octets{};
+        HeadlessBackend::PlaySound(number, nullptr);
+    }
+    void StopSound() override {
+        RelitLePrecedent();
+        emprunt_.reset();
+        copie_.reset();
+        HeadlessBackend::StopSound();
+    }
+    int relus = 0, perdus = 0;
+
+private:
+    void RelitLePrecedent() {
+        if (!copie_) return;
+        ++relus;
+        const SoundBytes precedent = emprunt_.lock();
+        if (!precedent || *precedent != *copie_) ++perdus;
+    }
+    std::weak_ptr<const Octets> emprunt_;
+    std::optional<Octets> copie_;
+};
+
+class TamponSonTest : public testkit::HeadlessTest {
+protected:
+    TamponSonTest() : HeadlessTest(std::make_unique<LecteurEmprunteur>()) {}
+    LecteurEmprunteur& lecteur() { return static_cast<LecteurEmprunteur&>(screen()); }
+};
+
+// The bytes of a sound stay alive and unchanged until the next request has been made, and are let go after it.
+TEST_F(TamponSonTest, PreviousBytesLiveUntilTheNextRequest) {
     JoueSon(1);
-    std::weak_ptr<const std::vector<unsigned char>> premier = TamponSon;
+    const std::weak_ptr<const Octets> premier = TamponSon;
     JoueSon(2);
+    JoueSon(2);
+    ArretSon();
+    EXPECT_EQ(lecteur().relus, 3);
+    EXPECT_EQ(lecteur().perdus, 0);
     EXPECT_TRUE(premier.expired());
-    EXPECT_EQ(screen().Playing(), TamponSon);
 }
 
 // Stopping silences what plays; stopping twice is harmless.
