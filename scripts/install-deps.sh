@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake make
-  qt6-base-dev qt6-multimedia-dev libsqlite3-dev libchm-dev fp-utils
+  qt6-base-dev qt6-multimedia-dev libxcb1-dev libsqlite3-dev libchm-dev fp-utils
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
   # The real-program tests: a small standard window manager, and the tools that read window properties.

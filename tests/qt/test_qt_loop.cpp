@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/qt/look.h"
 #include "platform/runtime/control.h"
 #include "platform/runtime/form.h"
 #include "platform/runtime/timer.h"
@@ -47,8 +49,23 @@ public:
     Timer Fin{*this, "Fin", 300, true};
 };
 
+// A window with a menu bar, placed where its design says.
+class AvecMenu : public Form {
+public:
+    AvecMenu() : Form("AvecMenu") {
+        Design().left = 1500;
+        Design().top = 900;
+        Design().clientWidth = 3000;
+        Design().clientHeight = 2000;
+        Fichier.Design().caption = "Fichier";
+    }
+    Menu Fichier{*this, "Fichier"};
+    Label Texte{*this, "Texte"};
+};
+
 FormRef<Principale> PRINCIPALE;
 FormRef<Dialogue> DIALOGUE;
+FormRef<AvecMenu> AVEC_MENU;
 
 class QtLoopTest : public QtTest {};
 
@@ -117,6 +134,17 @@ TEST_F(QtLoopTest, MessageBoxAnswerComesBackThroughMsgBox) {
         EXPECT_EQ(MsgBox("Quitter ?\r\nVraiment", c.buttons, Icon::Question, "FIN"), c.expected) << c.click;
         EXPECT_EQ(seen, "Quitter ?\nVraiment");
     }
+}
+
+// A window lies where the runtime places its outer rectangle and is as large as the runtime measures it, menu bar
+// and window manager's frame (none offscreen) included.
+TEST_F(QtLoopTest, WindowShowsTheOuterRectangleTheRuntimeMeasures) {
+    AvecMenu& f = *AVEC_MENU;
+    f.Show();
+    DoEvents();
+    const QWidget& fenetre = *screen().WidgetFor(f.Texte)->window();
+    EXPECT_EQ(fenetre.frameGeometry(), QRect(100, 60, qt::Px(f.Width()), qt::Px(f.Height())));
+    EXPECT_GT(f.Height(), f.Model().clientHeight);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/form.h"
 #include "platform/runtime/timer.h"
 #include "services/attente.h"
+#include "services/init.h"
 #include "services/son.h"
 #include "tests/testkit/testkit.h"
 
@@ -22,6 +24,17 @@ public:
 };
 
 FormRef<Fenetre> FENETRE;
+
+class Boite : public Form {
+public:
+    Boite() : Form("Boite") {
+        Design().border = FormBorder::None;
+        Design().clientWidth = 4605;
+        Design().clientHeight = 2000;
+    }
+};
+
+FormRef<Boite> BOITE;
 
 class SonTest : public testkit::HeadlessTest {};
 
@@ -121,6 +134,40 @@ TEST_F(SonTest, CentringAWideWindowGoesNegative) {
     CentreFeuille(f);
     EXPECT_FLOAT_EQ(f.Left(), -2320);
     EXPECT_FLOAT_EQ(f.Top(), 5260);
+}
+
+// A screen whose frame round a bordered window is like no other: a thick title bar, uneven borders.
+class CadreInegal : public headless::HeadlessBackend {
+public:
+    Margins WindowFrame(const Form& form) override {
+        if (form.Model().border == FormBorder::None) return {};
+        return {30, 600, 60, 90};
+    }
+};
+
+class PlacementTest : public testkit::HeadlessTest {
+protected:
+    PlacementTest() : HeadlessTest(std::make_unique<CadreInegal>()) {}
+};
+
+// Both placements put a window's outer rectangle where their formulas say, measured with the frame the screen
+// draws round it.
+TEST_F(PlacementTest, PlacementsMeasureWindowsWithTheScreensFrame) {
+    Fenetre& jeu = *FENETRE;
+    jeu.Design().clientWidth = 9105;
+    jeu.Design().clientHeight = 6870;
+    screen().screen = {15360, 11520};
+    CentreFeuille(jeu);
+    EXPECT_FLOAT_EQ(jeu.Width(), 9195);
+    EXPECT_FLOAT_EQ(jeu.Height(), 7560);
+    EXPECT_FLOAT_EQ(jeu.Left(), (15360 - 9195) / 2.0f);
+    EXPECT_FLOAT_EQ(jeu.Top(), (11520 - 7560) / 2.0f);
+
+    const auto fenetreJeu = std::exchange(INIT.FenetreJeu, [&]() -> Form& { return jeu; });
+    PlaceDialogue(*BOITE);
+    INIT.FenetreJeu = fenetreJeu;
+    EXPECT_FLOAT_EQ(BOITE->Left(), (9195 - 4605) / 2.0f + jeu.Left());
+    EXPECT_FLOAT_EQ(BOITE->Top(), 7560 / 3.0f + jeu.Top());
 }
 
 }  // namespace
