@@ -49,16 +49,10 @@ public:
     Timer Fin{*this, "Fin", 300, true};
 };
 
-// A window with a menu bar, placed where its design says.
+// A window with a menu bar.
 class AvecMenu : public Form {
 public:
-    AvecMenu() : Form("AvecMenu") {
-        Design().left = 1500;
-        Design().top = 900;
-        Design().clientWidth = 3000;
-        Design().clientHeight = 2000;
-        Fichier.Design().caption = "Fichier";
-    }
+    AvecMenu() : Form("AvecMenu") { Fichier.Design().caption = "Fichier"; }
     Menu Fichier{*this, "Fichier"};
     Label Texte{*this, "Texte"};
 };
@@ -140,11 +134,15 @@ TEST_F(QtLoopTest, MessageBoxAnswerComesBackThroughMsgBox) {
 // and window manager's frame (none offscreen) included.
 TEST_F(QtLoopTest, WindowShowsTheOuterRectangleTheRuntimeMeasures) {
     AvecMenu& f = *AVEC_MENU;
+    f.SetLeft(1500);
+    f.SetTop(900);
+    f.SetWidth(3000);
+    f.SetHeight(2000);
     f.Show();
     DoEvents();
     const QWidget& fenetre = *screen().WidgetFor(f.Texte)->window();
     EXPECT_EQ(fenetre.frameGeometry(), QRect(100, 60, qt::Px(f.Width()), qt::Px(f.Height())));
-    EXPECT_GT(f.Height(), f.Model().clientHeight);
+    EXPECT_GT(f.Height() - f.Model().clientHeight, 0) << "the menu bar";
 }
 
 }  // namespace
