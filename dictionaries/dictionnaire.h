@@ -49,7 +49,7 @@ public:
     // The cursor's arrow bar.
     rt::CommandButton KVR3Premier{*this, "KVR3Premier"};
     rt::CommandButton KVR3Precedent{*this, "KVR3Precedent"};
-    rt::Label KVR3{*this, "KVR3"};
+    rt::Data KVR3{*this, "KVR3"};
     rt::CommandButton KVR3Suivant{*this, "KVR3Suivant"};
     rt::CommandButton KVR3Dernier{*this, "KVR3Dernier"};
     rt::CommandButton DelMot{*this, "DelMot"};

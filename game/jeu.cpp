@@ -85,6 +85,8 @@ JeuForm::JeuForm() : rt::Form("JEU", MakeFont("MS Sans Serif", 8.25f, true)) {
     DessineBloc();
     DessineMenus();
     RelieEvenements();
+    // The watchdog's letter yields; a window opened there must not stop the draw behind it.
+    ChronoTirage.SetTicksUnderItsModals(true);
 }
 
 void JeuForm::DessineHaut() {

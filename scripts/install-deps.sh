@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake make
-  qt6-base-dev qt6-multimedia-dev libsqlite3-dev libchm-dev fp-utils
+  qt6-base-dev qt6-multimedia-dev libxcb1-dev libsqlite3-dev libchm-dev fp-utils
   # The help file's compiler runs in a Windows-1252 locale built from these sources (tools/compile_help.sh).
   locales
   fonts-liberation fonts-dejavu-core

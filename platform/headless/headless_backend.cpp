@@ -337,6 +337,13 @@ Size DefaultTextMetrics(const Font& font, const std::string& text, Twips wrapWid
 
 // ---- Boxes and sound ---------------------------------------------------------
 
+// A fixed frame: borders of 3 pixels, a title bar of 26 and a menu bar of 20; nothing round a borderless window.
+Margins HeadlessBackend::WindowFrame(const Form& form) {
+    if (form.Model().border == FormBorder::None) return {};
+    constexpr Twips border = 3 * TwipsPerPixel, title = 26 * TwipsPerPixel, menu = 20 * TwipsPerPixel;
+    return {border, border + title + (form.HasMenu() ? menu : 0), border, border};
+}
+
 void HeadlessBackend::OpenMessageBox(const MessageBoxRequest& box) {
     Answer a = Answer::Ok;
     if (answerBoxes) a = answerBoxes(box);

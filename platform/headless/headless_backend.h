@@ -119,6 +119,7 @@ public:
     void MarkFocus(const Control* control) override { mark_ = control ? control->Path() : ""; }
     Size MeasureText(const Font& font, const std::string& text, Twips wrapWidth) override;
     Size ScreenSize() override { return screen; }
+    Margins WindowFrame(const Form& form) override;
     std::optional<int> DesktopCharHeight() override { return desktopCharHeight; }
     void OpenMessageBox(const MessageBoxRequest& box) override;
     void CloseMessageBox(int) override {}

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPainter>
 
+#include "platform/qt/frame_extents.h"
 #include "platform/qt/look.h"
 #include "platform/runtime/hit.h"
 
@@ -124,6 +125,21 @@ void FormWindow::Present() {
     window_->Client().setFont(ToFont(p.font));
     window_->Client().Apply(p);
     shown_ = p;
+}
+
+QMargins FormWindow::Frame() {
+    if (!shown_) Present();
+    const QMargins bar(0, window_->BarHeight(), 0, 0);
+    return form_.Model().border == FormBorder::None ? bar : bar + ManagerFrame();
+}
+
+// The window is placed before it is first shown, so the window manager is asked what it will put round it.
+QMargins FormWindow::ManagerFrame() {
+    if (!window_->isVisible())
+        return EstimatedFrameExtents(window_->windowFlags(), form_.Model().border == FormBorder::Sizable)
+            .value_or(QMargins());
+    QWindow* handle = window_->windowHandle();
+    return FrameExtents(*window_).value_or(handle ? handle->frameMargins() : QMargins());
 }
 
 FormWindow::Entry& FormWindow::Ensure(const Control& c) {

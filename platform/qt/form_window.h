@@ -42,6 +42,7 @@ public:
     // Places the window; the move this causes is ours, not the user's.
     void Place(const QPoint& outer);
     void Fit(const QSize& client, bool sizable);
+    int BarHeight() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,8 +50,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int BarHeight() const;
-
     InputQueue& queue_;
     FormId form_;
     QMenuBar bar_;
@@ -67,6 +66,8 @@ public:
 
     void Present();
     void PresentControl(const Control& c);
+    // What the screen shows round the client area, in pixels: the menu bar and the window manager's frame.
+    QMargins Frame();
     // Paints now what was presented since the last draw.
     void Draw();
     // Maps the window where the runtime placed it; owner (may be null) keeps it above and, when modal, blocked.
@@ -91,6 +92,7 @@ private:
     Entry& Ensure(const Control& c);
     void Restack(QWidget& parent);
     void ApplyFrame(const FormProps& p);
+    QMargins ManagerFrame();
     // The native control a widget belongs to, or 0.
     ControlId NativeOf(const QWidget* w) const;
     Kind KindOf(ControlId id) const;

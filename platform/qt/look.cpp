@@ -53,8 +53,9 @@ QFont ToFont(const Font& font) {
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     // Microsoft Sans Serif has no bold or italic face of its own: the designs' big bold labels were drawn
-    // narrower than Liberation Sans Bold draws them. Condensed, they fit where the designs put them.
-    if (font.name == "Microsoft Sans Serif") f.setStretch(90);
+    // narrower than Liberation Sans Bold draws them. Condensed, they fit where the designs put them, and
+    // "Distribution" leaves a clear pixel before the round number beside it.
+    if (font.name == "Microsoft Sans Serif") f.setStretch(88);
     return f;
 }
 

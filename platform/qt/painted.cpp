@@ -1,4 +1,4 @@
-// Controls we paint ourselves: labels, picture boxes, images, frames, shapes and lines.
+// Controls we paint ourselves: labels, data controls' captions, picture boxes, images, frames, shapes and lines.
 #include "platform/qt/painted.h"
 
 #include <QPainter>
@@ -32,7 +32,8 @@ void PaintedControl::Apply(const Props& now, const Props* before) {
 void PaintedControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     switch (p_.kind) {
-        case Kind::Label: PaintLabel(painter); break;
+        case Kind::Label:
+        case Kind::Data: PaintLabel(painter); break;
         case Kind::PictureBox:
         case Kind::Image: PaintPicture(painter); break;
         case Kind::Frame: PaintFrame(painter); break;
@@ -44,8 +45,9 @@ void PaintedControl::paintEvent(QPaintEvent*) {
 
 namespace {
 
+// A label writes from its top; a data control's caption stands in the middle of its bar.
 int Flags(const Props& p) {
-    int flags = Qt::AlignTop;
+    int flags = p.kind == Kind::Data ? Qt::AlignVCenter : Qt::AlignTop;
     if (p.alignment == Alignment::Center) flags |= Qt::AlignHCenter;
     else if (p.alignment == Alignment::Right) flags |= Qt::AlignRight;
     else flags |= Qt::AlignLeft;

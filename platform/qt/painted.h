@@ -1,4 +1,4 @@
-// Controls we paint ourselves: labels, picture boxes, images, frames, shapes and lines.
+// Controls we paint ourselves: labels, data controls' captions, picture boxes, images, frames, shapes and lines.
 #pragma once
 
 #include <QWidget>

@@ -179,6 +179,12 @@ Size QtBackend::ScreenSize() {
     return {ToTwips(r.width()), ToTwips(r.height())};
 }
 
+Margins QtBackend::WindowFrame(const Form& form) {
+    FormWindow* w = WindowOf(form);
+    const QMargins m = w ? w->Frame() : QMargins();
+    return {ToTwips(m.left()), ToTwips(m.top()), ToTwips(m.right()), ToTwips(m.bottom())};
+}
+
 std::optional<int> QtBackend::DesktopCharHeight() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;

@@ -45,6 +45,7 @@ public:
 
     Size MeasureText(const Font& font, const std::string& text, Twips wrapWidth) override;
     Size ScreenSize() override;
+    Margins WindowFrame(const Form& form) override;
     std::optional<int> DesktopCharHeight() override;
 
     void OpenMessageBox(const MessageBoxRequest& box) override;

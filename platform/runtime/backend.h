@@ -35,6 +35,11 @@ struct HelpRequest {
 
 using SoundBytes = std::shared_ptr<const std::vector<unsigned char>>;
 
+// What a window puts around its client area: title bar, menu bar, borders.
+struct Margins {
+    Twips left = 0, top = 0, right = 0, bottom = 0;
+};
+
 inline constexpr double Never = std::numeric_limits<double>::infinity();
 
 class Backend {
@@ -75,6 +80,9 @@ public:
     // Text metrics: the size of text in a font; wrapWidth > 0 wraps between words at that width.
     virtual Size MeasureText(const Font& font, const std::string& text, Twips wrapWidth) = 0;
     virtual Size ScreenSize() = 0;
+    // The frame the window has, or will have once shown, as the screen draws it: its outer place and size are
+    // its client area's with this around it.
+    virtual Margins WindowFrame(const Form& form) = 0;
     // The desktop font's character height in pixels, or nothing when it cannot be known.
     virtual std::optional<int> DesktopCharHeight() = 0;
 

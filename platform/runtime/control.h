@@ -164,6 +164,7 @@ RT_CONTROL_KIND(Shape, Shape)
 RT_CONTROL_KIND(Line, Line)
 RT_CONTROL_KIND(HScrollBar, HScrollBar)
 RT_CONTROL_KIND(Menu, Menu)
+RT_CONTROL_KIND(Data, Data)
 #undef RT_CONTROL_KIND
 
 }  // namespace rt

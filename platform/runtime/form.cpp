@@ -11,16 +11,15 @@ namespace rt {
 
 namespace {
 
-// The frame a window adds around its client area, in twips.
-constexpr Twips BorderTwips = 3 * TwipsPerPixel;
-constexpr Twips TitleTwips = 26 * TwipsPerPixel;
-constexpr Twips MenuTwips = 20 * TwipsPerPixel;
+// The outer rectangle is the one the screen shows, so the backend says what it puts around the client area.
+Twips FrameWidth(const Form& f) {
+    const Margins m = Runtime::Current().Screen().WindowFrame(f);
+    return m.left + m.right;
+}
 
-Twips FrameWidth(const FormProps& p) { return p.border == FormBorder::None ? 0 : 2 * BorderTwips; }
-
-Twips FrameHeight(const FormProps& p, bool menu) {
-    if (p.border == FormBorder::None) return 0;
-    return 2 * BorderTwips + TitleTwips + (menu ? MenuTwips : 0);
+Twips FrameHeight(const Form& f) {
+    const Margins m = Runtime::Current().Screen().WindowFrame(f);
+    return m.top + m.bottom;
 }
 
 }  // namespace
@@ -62,8 +61,8 @@ bool Form::HasMenu() const {
                        [](const Control* c) { return c->Model().kind == Kind::Menu; });
 }
 
-Twips Form::Width() const { return p_.clientWidth + FrameWidth(p_); }
-Twips Form::Height() const { return p_.clientHeight + FrameHeight(p_, HasMenu()); }
+Twips Form::Width() const { return p_.clientWidth + FrameWidth(*this); }
+Twips Form::Height() const { return p_.clientHeight + FrameHeight(*this); }
 
 void Form::SetCaption(const std::string& caption) {
     if (p_.caption == caption) return;
@@ -80,11 +79,11 @@ void Form::SetTop(Twips v) {
     propsDirty_ = true;
 }
 void Form::SetWidth(Twips v) {
-    p_.clientWidth = v - FrameWidth(p_);
+    p_.clientWidth = v - FrameWidth(*this);
     propsDirty_ = true;
 }
 void Form::SetHeight(Twips v) {
-    p_.clientHeight = v - FrameHeight(p_, HasMenu());
+    p_.clientHeight = v - FrameHeight(*this);
     propsDirty_ = true;
 }
 void Form::SetPointer(MousePointer pointer) {

@@ -233,8 +233,7 @@ void Runtime::WaitForWork() {
     PresentDirty();
     double deadline = Never;
     for (Timer* t : timers_)
-        if (t->Enabled() && t->Interval() > 0 && !t->Running() && !t->Owner().Unloaded())
-            deadline = std::min(deadline, t->Due());
+        if (t->Armed() && !t->Owner().Unloaded()) deadline = std::min(deadline, t->Due());
     backend_->WaitUntil(deadline);
 }
 

@@ -57,6 +57,8 @@ public:
     ControlId Register(Control& c);
     void Unregister(Control& c);
     std::uint64_t Register(Timer& t);
+    // The modal windows and boxes open now, the innermost last.
+    std::size_t ModalDepth() const { return modal_.size(); }
     void Unregister(Timer& t);
     FormId Register(Form& f);
     void Unregister(Form& f);

@@ -38,12 +38,24 @@ void Timer::Fire(double now) {
     const double interval = intervalMs_ / 1000.0;
     const double elapsed = std::floor((now - start_) / interval + 1e-9);
     due_ = start_ + (elapsed + 1) * interval;
+    // A tick served under a window its handler opened leaves that handler running when it ends.
+    struct Restore {
+        Timer& timer;
+        bool running;
+        std::size_t depth;
+        ~Restore() {
+            timer.running_ = running;
+            timer.modalDepth_ = depth;
+        }
+    } restore{*this, running_, modalDepth_};
     running_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{running_};
+    modalDepth_ = Runtime::Current().ModalDepth();
     if (Tick) Tick();
+}
+
+bool Timer::Armed() const {
+    if (!enabled_ || intervalMs_ <= 0) return false;
+    return !running_ || (ticksUnderItsModals_ && Runtime::Current().ModalDepth() > modalDepth_);
 }
 
 }  // namespace rt

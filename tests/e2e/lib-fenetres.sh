@@ -48,13 +48,12 @@ attendu() {
   esac
 }
 
-# The window lies where the game places it, within the owner's frame sides and a few pixels (whether the game
-# measures its windows with the frame or without it); "dessus": its centre lies over the owner.
+# The window's outer rectangle, frame included, lies where the game places it, to the pixel the game's twips
+# round to; "dessus": its centre lies over the owner.
 placement() {
-  local nom="$1" wid="$2" chef="$3" regle="$4" f c x y dx dy
+  local nom="$1" wid="$2" chef="$3" regle="$4" f c x y dx=1 dy=1
   xv_geometry "$chef" || return 0
   c=("$XV_FX" "$XV_FY" "$XV_FW" "$XV_FH")
-  dx=$((XV_FL + XV_FR + 4)) dy=$((XV_FT + XV_FB + 4))
   xv_geometry "$wid" || { constat "$nom went away while it was looked at"; return 0; }
   f=("$XV_FX" "$XV_FY" "$XV_FW" "$XV_FH")
   local ici="$nom lies at ${f[0]},${f[1]} (${f[2]}x${f[3]} with its frame)" sous

@@ -70,6 +70,7 @@ public:
         return ecran_.MeasureText(font, text, wrap);
     }
     rt::Size ScreenSize() override { return ecran_.ScreenSize(); }
+    rt::Margins WindowFrame(const rt::Form& form) override { return ecran_.WindowFrame(form); }
     std::optional<int> DesktopCharHeight() override { return ecran_.DesktopCharHeight(); }
     void OpenMessageBox(const rt::MessageBoxRequest& box) override { ecran_.OpenMessageBox(box); }
     void CloseMessageBox(int id) override { ecran_.CloseMessageBox(id); }

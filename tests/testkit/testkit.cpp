@@ -3,8 +3,9 @@
 
 namespace testkit {
 
-HeadlessTest::HeadlessTest() {
-    auto backend = std::make_unique<rt::headless::HeadlessBackend>();
+HeadlessTest::HeadlessTest() : HeadlessTest(std::make_unique<rt::headless::HeadlessBackend>()) {}
+
+HeadlessTest::HeadlessTest(std::unique_ptr<rt::headless::HeadlessBackend> backend) {
     backend_ = backend.get();
     runtime_ = std::make_unique<rt::Runtime>(std::move(backend));
 }

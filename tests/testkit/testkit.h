@@ -14,6 +14,8 @@ namespace testkit {
 class HeadlessTest : public ::testing::Test {
 protected:
     HeadlessTest();
+    // On a backend of the test's own, built on the headless one.
+    explicit HeadlessTest(std::unique_ptr<rt::headless::HeadlessBackend> backend);
     ~HeadlessTest() override;
 
     rt::headless::HeadlessBackend& screen() { return *backend_; }

@@ -61,7 +61,7 @@ TEST_F(SaisieTest, PlacingAndTakingBack) {
 }
 
 // A finished word scores and waits; a 7-letter word accepted earns one compliment, a 6-letter or refused one none;
-// the computer's finds then show in orange for 3 s before the invitation to deal.
+// the computer's finds then show in orange for 3 s before the invitation to deal, and the title animation is back.
 TEST_F(SaisieTest, CompletionAndCompliment) {
     const struct {
         std::string mot;
@@ -88,6 +88,11 @@ TEST_F(SaisieTest, CompletionAndCompliment) {
         EXPECT_EQ(Peint("JEU.Score(2)"), c.score);
         EXPECT_EQ(Message(), " Appuyer sur [Distribution]");
         EXPECT_FALSE(screen().Painted("JEU.TirageLettre(1)").enabled);
+        // The hourglass hid the animation letters; the title animation is back in all nine.
+        EXPECT_TRUE(JEU->Generic.Enabled());
+        int visibles = 0;
+        for (int i = 1; i <= 9; ++i) visibles += screen().OnScreen("JEU.AnimeLettre(" + std::to_string(i) + ")");
+        EXPECT_EQ(visibles, 9);
         const double trouves = Quand("JEU.MESSAGE caption=\"TRESOR/ \" fore=80ff", marque);
         EXPECT_EQ(trouves >= 0, c.arbitre == rt::Answer::Yes);
         if (trouves >= 0) {

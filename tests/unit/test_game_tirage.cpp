@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,45 @@ TEST_F(TirageTest, ClickDuringAWatchdogLetterIsIgnored) {
     EXPECT_EQ(LettresEntendues(), std::vector<double>{5.5});
     EXPECT_TRUE(screen().Painted("JEU.Consonne").enabled);
 }
+
+struct QuestionPendantLeTirage {
+    const char* nom;
+    double demande;  // the close request
+    double ouverte;  // the question opens when the request is served
+};
+void PrintTo(const QuestionPendantLeTirage& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+class QuestionPendantLeTirageTest : public TirageTest, public ::testing::WithParamInterface<QuestionPendantLeTirage> {};
+
+// The quit question, answered No 12 s after the request, holds up no letter: the watchdog draws at every fourth tick
+// under it, also when the question opened inside the watchdog's own letter.
+TEST_P(QuestionPendantLeTirageTest, WatchdogKeepsDrawingUnderTheQuitQuestion) {
+    const QuestionPendantLeTirage& cas = GetParam();
+    PremieresLettres();
+    screen().answerBoxes = [this, &cas](const rt::MessageBoxRequest&) {
+        screen().boxDelay = cas.demande + 12 - rt::Now();
+        return rt::Answer::No;
+    };
+    Distribution(1.0);
+    screen().Close("JEU", cas.demande);
+    RunUntil(18.0);
+    ASSERT_EQ(screen().Boxes().size(), 1u);
+    EXPECT_DOUBLE_EQ(screen().Boxes()[0].time, cas.ouverte);
+    EXPECT_EQ(LettresEntendues(), (std::vector<double>{5.5, 9.5, 13.5, 17.5}));
+    EXPECT_EQ(INIT.Tirage.size(), 4u);
+    RunUntil(22.0);
+    EXPECT_EQ(LettresEntendues(), (std::vector<double>{5.5, 9.5, 13.5, 17.5, 21.5}));
+    EXPECT_EQ(INIT.Tirage.size(), 5u);
+    EXPECT_EQ(INIT.NbConsonnes + INIT.NbVoyelles, 5);
+    EXPECT_TRUE(screen().Window("JEU").visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fermetures, QuestionPendantLeTirageTest,
+    // Made during the half-second wait before the watchdog's letter, the request is served at its sound.
+    ::testing::Values(QuestionPendantLeTirage{"duringTheWatchdogsLetter", 5.2, 5.5},
+                      QuestionPendantLeTirage{"betweenTwoLetters", 6.2, 6.2}),
+    [](const ::testing::TestParamInfo<QuestionPendantLeTirage>& info) { return std::string(info.param.nom); });
 
 // With nine letters on the table the watchdog switches itself off and never draws, whatever its count.
 TEST_F(TirageTest, WatchdogNeverDrawsATenthLetter) {

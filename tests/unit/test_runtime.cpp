@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/runtime/control_array.h"
@@ -107,6 +109,44 @@ TEST_F(RuntimeTest, TimerHandlerIsNotReentered) {
     RunUntil(7.0);
     EXPECT_EQ(deepest, 1);
     EXPECT_GE(ticks, 2);
+}
+
+// A timer set to tick under its own windows fires again in a box its handler opened, not in the handler's other
+// yields, before or after the box; any other timer waits for its handler to end, then ticks once for those it missed.
+TEST_F(RuntimeTest, OnlyATimerSetToTickUnderItsModalsFiresInABoxItsHandlerOpened) {
+    using Tic = std::tuple<double, int, std::size_t>;  // when (tenths), its handlers running, the modal loops open
+    struct Cas {
+        bool sousSesFenetres;
+        std::vector<Tic> attendus;
+    };
+    const Cas cas[] = {
+        {false, {{1, 1, 0}, {6.2, 1, 0}}},
+        {true, {{1, 1, 0}, {2.5, 2, 1}, {3, 2, 1}, {4, 2, 1}, {5, 2, 1}, {6.2, 1, 0}}},
+    };
+    screen().answerBoxes = [](const MessageBoxRequest&) { return Answer::Ok; };
+    screen().boxDelay = 3.2;
+    for (const Cas& c : cas) {
+        std::vector<Tic> tics;
+        int enCours = 0;
+        const double debut = Now();
+        Essai& e = *ESSAI;
+        e.Lent.SetTicksUnderItsModals(c.sousSesFenetres);
+        e.Lent.Tick = [&] {
+            tics.push_back({std::round((Now() - debut) * 10) / 10, ++enCours, runtime().ModalDepth()});
+            if (tics.size() == 1) {
+                Attente(1.5);
+                DoEvents();  // the tick due at 2 s is held here...
+                MsgBox("Info", Buttons::Ok, Icon::Information);
+                Attente(0.5);
+                DoEvents();  // ...and the one due at 6 s here
+            }
+            --enCours;
+        };
+        e.Lent.SetEnabled(true);
+        RunUntil(debut + 6.5);
+        EXPECT_EQ(tics, c.attendus) << c.sousSesFenetres;
+        Unload(e);
+    }
 }
 
 // Clicks count only if the control is enabled and visible when served; clicks during a wait are served after it.

@@ -1,9 +1,15 @@
 // Sound playback, the blocking wait and centring, on the headless backend.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "platform/runtime/form.h"
 #include "platform/runtime/timer.h"
 #include "services/attente.h"
+#include "services/init.h"
 #include "services/son.h"
 #include "tests/testkit/testkit.h"
 
@@ -18,6 +24,17 @@ public:
 };
 
 FormRef<Fenetre> FENETRE;
+
+class Boite : public Form {
+public:
+    Boite() : Form("Boite") {
+        Design().border = FormBorder::None;
+        Design().clientWidth = 4605;
+        Design().clientHeight = 2000;
+    }
+};
+
+FormRef<Boite> BOITE;
 
 class SonTest : public testkit::HeadlessTest {};
 
@@ -40,13 +57,53 @@ TEST_F(SonTest, SoundStartedInsideTheYieldWins) {
     EXPECT_EQ(screen().SoundNumbers(), (std::vector<int>{35, 38}));
 }
 
-// The bytes of a sound stay alive until the next request has been made.
-TEST_F(SonTest, PreviousBytesLiveUntilTheNextRequest) {
+using Octets = std::vector<unsigned char>;
+
+// The platform's player reads the bytes in place and owns none: each request, a play or a stop, reads the previous
+// sound's bytes once more, which must still be there unchanged.
+class LecteurEmprunteur : public headless::HeadlessBackend {
+public:
+    void PlaySound(int number, SoundBytes wave) override {
+        RelitLePrecedent();
+        emprunt_ = wave;
+        copie_ = wave ? *wave : Octets{};
+        HeadlessBackend::PlaySound(number, nullptr);
+    }
+    void StopSound() override {
+        RelitLePrecedent();
+        emprunt_.reset();
+        copie_.reset();
+        HeadlessBackend::StopSound();
+    }
+    int relus = 0, perdus = 0;
+
+private:
+    void RelitLePrecedent() {
+        if (!copie_) return;
+        ++relus;
+        const SoundBytes precedent = emprunt_.lock();
+        if (!precedent || *precedent != *copie_) ++perdus;
+    }
+    std::weak_ptr<const Octets> emprunt_;
+    std::optional<Octets> copie_;
+};
+
+class TamponSonTest : public testkit::HeadlessTest {
+protected:
+    TamponSonTest() : HeadlessTest(std::make_unique<LecteurEmprunteur>()) {}
+    LecteurEmprunteur& lecteur() { return static_cast<LecteurEmprunteur&>(screen()); }
+};
+
+// The bytes of a sound stay alive and unchanged until the next request has been made, and are let go after it.
+TEST_F(TamponSonTest, PreviousBytesLiveUntilTheNextRequest) {
     JoueSon(1);
-    std::weak_ptr<const std::vector<unsigned char>> premier = TamponSon;
+    const std::weak_ptr<const Octets> premier = TamponSon;
     JoueSon(2);
+    JoueSon(2);
+    ArretSon();
+    EXPECT_EQ(lecteur().relus, 3);
+    EXPECT_EQ(lecteur().perdus, 0);
     EXPECT_TRUE(premier.expired());
-    EXPECT_EQ(screen().Playing(), TamponSon);
 }
 
 // Stopping silences what plays; stopping twice is harmless.
@@ -77,6 +134,40 @@ TEST_F(SonTest, CentringAWideWindowGoesNegative) {
     CentreFeuille(f);
     EXPECT_FLOAT_EQ(f.Left(), -2320);
     EXPECT_FLOAT_EQ(f.Top(), 5260);
+}
+
+// A screen whose frame round a bordered window is like no other: a thick title bar, uneven borders.
+class CadreInegal : public headless::HeadlessBackend {
+public:
+    Margins WindowFrame(const Form& form) override {
+        if (form.Model().border == FormBorder::None) return {};
+        return {30, 600, 60, 90};
+    }
+};
+
+class PlacementTest : public testkit::HeadlessTest {
+protected:
+    PlacementTest() : HeadlessTest(std::make_unique<CadreInegal>()) {}
+};
+
+// Both placements put a window's outer rectangle where their formulas say, measured with the frame the screen
+// draws round it.
+TEST_F(PlacementTest, PlacementsMeasureWindowsWithTheScreensFrame) {
+    Fenetre& jeu = *FENETRE;
+    jeu.Design().clientWidth = 9105;
+    jeu.Design().clientHeight = 6870;
+    screen().screen = {15360, 11520};
+    CentreFeuille(jeu);
+    EXPECT_FLOAT_EQ(jeu.Width(), 9195);
+    EXPECT_FLOAT_EQ(jeu.Height(), 7560);
+    EXPECT_FLOAT_EQ(jeu.Left(), (15360 - 9195) / 2.0f);
+    EXPECT_FLOAT_EQ(jeu.Top(), (11520 - 7560) / 2.0f);
+
+    const auto fenetreJeu = std::exchange(INIT.FenetreJeu, [&]() -> Form& { return jeu; });
+    PlaceDialogue(*BOITE);
+    INIT.FenetreJeu = fenetreJeu;
+    EXPECT_FLOAT_EQ(BOITE->Left(), (9195 - 4605) / 2.0f + jeu.Left());
+    EXPECT_FLOAT_EQ(BOITE->Top(), 7560 / 3.0f + jeu.Top());
 }
 
 }  // namespace
