@@ -88,93 +88,86 @@ QStringList Entries(const qt::HelpViewer& help, int tab) {
     return entries;
 }
 
-// Playing, cutting and stopping never fail or wait, with or without an audio device, whatever the bytes.
-TEST_F(QtMediaTest, PlayingNeverFails) {
-    auto good = std::make_shared<const Bytes>(Sound38());
-    auto junk = std::make_shared<const Bytes>(Bytes{'R', 'I', 'F', 'F'});
-    screen().PlaySound(38, good);
-    screen().PlaySound(1, junk);
-    // Playing, cutting and stopping, with or without an audio device and whatever the bytes: once the stop has taken
-    // effect on the player's thread, it holds none of the sounds it was handed.
-    TEST_F(QtMediaTest, PlayerLetsGoOfEverySoundOnceStopped) {
-        std::vector<std::weak_ptr<const Bytes>> remis;
-        const auto joue = [&](Bytes octets) {
-            auto tampon = std::make_shared<const Bytes>(std::move(octets));
-            remis.push_back(tampon);
-            screen().PlaySound(38, std::move(tampon));
-        };
-        joue(Sound38());
-        joue({'R', 'I', 'F', 'F'});
-        screen().PlaySound(2, nullptr);
-        joue(Sound38());
-        screen().StopSound();
-        screen().StopSound();
-        DoEvents();
-        const auto relaches = [&] {
-            return std::ranges::all_of(remis, [](const auto& tampon) { return tampon.expired(); });
-        };
-        EXPECT_TRUE(QTest::qWaitFor(relaches, 10000));
-    }
+// Playing, cutting and stopping, with or without an audio device and whatever the bytes: once the stop has taken
+// effect on the player's thread, it holds none of the sounds it was handed.
+TEST_F(QtMediaTest, PlayerLetsGoOfEverySoundOnceStopped) {
+    std::vector<std::weak_ptr<const Bytes>> remis;
+    const auto joue = [&](Bytes octets) {
+        auto tampon = std::make_shared<const Bytes>(std::move(octets));
+        remis.push_back(tampon);
+        screen().PlaySound(38, std::move(tampon));
+    };
+    joue(Sound38());
+    joue({'R', 'I', 'F', 'F'});
+    screen().PlaySound(2, nullptr);
+    joue(Sound38());
+    screen().StopSound();
+    screen().StopSound();
+    DoEvents();
+    const auto relaches = [&] {
+        return std::ranges::all_of(remis, [](const auto& tampon) { return tampon.expired(); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(relaches, 10000));
+}
 
-    // The viewer shows a page for a known context, the contents and a notice for an unknown one, and says when the file
-    // is missing.
-    TEST_F(QtMediaTest, HelpViewerOpensContextsOrSaysWhy) {
-        struct Case {
-            std::string file;
-            long context;
-            const char* inPage;  // null: any non-empty page
-            bool notice;
-        };
-        const std::string help = PAROLIX_HELP_FILE;
-        const Case cases[] = {
-            {help, 10, nullptr, false},
-            {"  " + help + " >main", 8, nullptr, false},
-            {help, 9999, nullptr, true},
-            {"/nulle/part/aide.chm", 10, "Le fichier d'aide « aide.chm » est introuvable ou endommagé.", false},
-        };
-        for (const Case& c : cases) {
-            screen().OpenHelp({c.file, HelpCommand::Context, c.context, {}});
-            ASSERT_NE(screen().Help(), nullptr);
-            const QString page = screen().Help()->PageText();
-            if (c.inPage) EXPECT_TRUE(page.contains(QString::fromUtf8(c.inPage))) << page.toStdString();
-            else EXPECT_GT(page.trimmed().size(), 20) << c.file << " " << c.context;
-            EXPECT_EQ(screen().Help()->Notice().contains("Rubrique introuvable"), c.notice) << c.context;
-        }
-    }
-
-    // Without its reader beside the program, the viewer names the missing reader, not the help file.
-    TEST_F(QtMediaTest, HelpViewerSaysWhenItsReaderIsMissing) {
-        Runtime::Current().programFolder = "/nulle/part";
-        screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
-        const QString page = screen().Help()->PageText();
-        EXPECT_TRUE(page.contains("Le lecteur d'aide « parolix-aide » est introuvable à côté du programme."))
-            << page.toStdString();
-    }
-
-    // Two contexts open two different pages.
-    TEST_F(QtMediaTest, HelpContextsOpenTheirOwnPages) {
-        screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
-        const QString jeu = screen().Help()->PageText();
-        screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 8, {}});
-        EXPECT_NE(screen().Help()->PageText(), jeu);
-    }
-
-    // The contents, the index, a search for an accented word and the page it finds all keep their accents.
-    TEST_F(QtMediaTest, HelpViewerKeepsAccents) {
-        screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Search, 0, "fenêtre"});
+// The viewer shows a page for a known context, the contents and a notice for an unknown one, and says when the file is
+// missing.
+TEST_F(QtMediaTest, HelpViewerOpensContextsOrSaysWhy) {
+    struct Case {
+        std::string file;
+        long context;
+        const char* inPage;  // null: any non-empty page
+        bool notice;
+    };
+    const std::string help = PAROLIX_HELP_FILE;
+    const Case cases[] = {
+        {help, 10, nullptr, false},
+        {"  " + help + " >main", 8, nullptr, false},
+        {help, 9999, nullptr, true},
+        {"/nulle/part/aide.chm", 10, "Le fichier d'aide « aide.chm » est introuvable ou endommagé.", false},
+    };
+    for (const Case& c : cases) {
+        screen().OpenHelp({c.file, HelpCommand::Context, c.context, {}});
         ASSERT_NE(screen().Help(), nullptr);
-        const struct {
-            int tab;
-            const char* entry;
-        } cases[] = {
-            {0, "La fenêtre de jeu"}, {0, "Le temps de réflexion"}, {1, "Règles du jeu"},          {1, "Chronomètre"},
-            {1, "Épeler un mot"},     {2, "La fenêtre de jeu"},     {2, "La fenêtre de messages"},
-        };
-        for (const auto& c : cases)
-            EXPECT_TRUE(Entries(*screen().Help(), c.tab).contains(QString::fromUtf8(c.entry)))
-                << c.tab << " " << c.entry;
-        screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
-        EXPECT_TRUE(screen().Help()->PageText().contains("Toute la partie se déroule dans cette fenêtre."));
+        const QString page = screen().Help()->PageText();
+        if (c.inPage) EXPECT_TRUE(page.contains(QString::fromUtf8(c.inPage))) << page.toStdString();
+        else EXPECT_GT(page.trimmed().size(), 20) << c.file << " " << c.context;
+        EXPECT_EQ(screen().Help()->Notice().contains("Rubrique introuvable"), c.notice) << c.context;
     }
+}
+
+// Without its reader beside the program, the viewer names the missing reader, not the help file.
+TEST_F(QtMediaTest, HelpViewerSaysWhenItsReaderIsMissing) {
+    Runtime::Current().programFolder = "/nulle/part";
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
+    const QString page = screen().Help()->PageText();
+    EXPECT_TRUE(page.contains("Le lecteur d'aide « parolix-aide » est introuvable à côté du programme."))
+        << page.toStdString();
+}
+
+// Two contexts open two different pages.
+TEST_F(QtMediaTest, HelpContextsOpenTheirOwnPages) {
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
+    const QString jeu = screen().Help()->PageText();
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 8, {}});
+    EXPECT_NE(screen().Help()->PageText(), jeu);
+}
+
+// The contents, the index, a search for an accented word and the page it finds all keep their accents.
+TEST_F(QtMediaTest, HelpViewerKeepsAccents) {
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Search, 0, "fenêtre"});
+    ASSERT_NE(screen().Help(), nullptr);
+    const struct {
+        int tab;
+        const char* entry;
+    } cases[] = {
+        {0, "La fenêtre de jeu"}, {0, "Le temps de réflexion"}, {1, "Règles du jeu"},          {1, "Chronomètre"},
+        {1, "Épeler un mot"},     {2, "La fenêtre de jeu"},     {2, "La fenêtre de messages"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Entries(*screen().Help(), c.tab).contains(QString::fromUtf8(c.entry))) << c.tab << " " << c.entry;
+    screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
+    EXPECT_TRUE(screen().Help()->PageText().contains("Toute la partie se déroule dans cette fenêtre."));
+}
 
 }  // namespace
