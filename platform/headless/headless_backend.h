@@ -122,7 +122,6 @@ public:
     Margins WindowFrame(const Form& form) override;
     std::optional<int> DesktopCharHeight() override { return desktopCharHeight; }
     void OpenMessageBox(const MessageBoxRequest& box) override;
-    void CloseMessageBox(int) override {}
     void PlaySound(int number, SoundBytes wave) override;
     void StopSound() override;
     void OpenUrl(const std::string& url) override { urls_.push_back(url); }

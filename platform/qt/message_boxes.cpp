@@ -88,15 +88,6 @@ void MessageBoxes::Open(const MessageBoxRequest& request, QWidget* owner) {
     open_[id] = std::move(box);
 }
 
-// Hidden, not closed: a question refuses to close.
-void MessageBoxes::Close(int id) {
-    auto it = open_.find(id);
-    if (it == open_.end()) return;
-    QObject::disconnect(it->second.get(), &QMessageBox::finished, nullptr, nullptr);
-    it->second->hide();
-    open_.erase(it);
-}
-
 QWidget* MessageBoxes::Window(int id) {
     auto it = open_.find(id);
     return it == open_.end() || it->second->property("answered").toBool() ? nullptr : it->second.get();

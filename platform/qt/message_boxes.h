@@ -15,7 +15,6 @@ public:
     explicit MessageBoxes(InputQueue& queue) : queue_(queue) {}
     // Over its owner, which the window manager keeps beneath it (none: centred on the screen).
     void Open(const MessageBoxRequest& request, QWidget* owner);
-    void Close(int id);
     // The box of that id while it is open, or null.
     QWidget* Window(int id);
 

@@ -49,7 +49,6 @@ public:
     std::optional<int> DesktopCharHeight() override;
 
     void OpenMessageBox(const MessageBoxRequest& box) override;
-    void CloseMessageBox(int id) override { boxes_.Close(id); }
     void PlaySound(int number, SoundBytes wave) override;
     void StopSound() override;
     void OpenUrl(const std::string& url) override;

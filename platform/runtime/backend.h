@@ -88,7 +88,6 @@ public:
 
     // Opens a standard message box; the answer arrives later as InputEvent::BoxAnswer.
     virtual void OpenMessageBox(const MessageBoxRequest& box) = 0;
-    virtual void CloseMessageBox(int id) = 0;
 
     // Plays a RIFF WAVE image asynchronously, cutting the current sound; never waits, never fails.
     virtual void PlaySound(int number, SoundBytes wave) = 0;

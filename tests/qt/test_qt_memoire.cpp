@@ -73,7 +73,6 @@ public:
     rt::Margins WindowFrame(const rt::Form& form) override { return ecran_.WindowFrame(form); }
     std::optional<int> DesktopCharHeight() override { return ecran_.DesktopCharHeight(); }
     void OpenMessageBox(const rt::MessageBoxRequest& box) override { ecran_.OpenMessageBox(box); }
-    void CloseMessageBox(int id) override { ecran_.CloseMessageBox(id); }
     void PlaySound(int number, rt::SoundBytes wave) override { ecran_.PlaySound(number, std::move(wave)); }
     void StopSound() override { ecran_.StopSound(); }
     void OpenUrl(const std::string& url) override { ecran_.OpenUrl(url); }
