@@ -8,8 +8,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -187,38 +187,43 @@ TEST_F(AideTest, ADamagedFileCostsOneReading) {
     }
 }
 
-// A reader that logs each start, then works for long or fails at once: the game's events are served while
-// it works, F1 again does not start another, a failed file is read again only once it has changed, and
-// then what it holds shows.
+// A reader that logs each start, then works for long or fails at once: F1 returns while it works and the
+// game's events are served meanwhile; F1 again leaves it at work; a changed file is read again by a new
+// reader; a failed file is not read again until it changes, and then what it holds shows.
 TEST_F(AideTest, TheReaderRunsBesideTheGameOncePerFile) {
     const fs::path programme = Dossier();
     const fs::path journal = programme / "journal";
     Runtime::Current().programFolder = programme.string();
     const auto lecteur = [&](const std::string& travail) {
-        Ecrit(programme / chm::readerName, "#!/bin/sh\necho >>'" + journal.string() + "'\n" + travail + "\n");
+        Ecrit(programme / chm::readerName, "#!/bin/sh\necho $$ >>'" + journal.string() + "'\n" + travail + "\n");
         fs::permissions(programme / chm::readerName, fs::perms::owner_all);
     };
+    // The readers started so far, by process number.
     const auto departs = [&] {
+        std::vector<pid_t> lecteurs;
         std::ifstream in(journal);
-        return std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n');
+        for (pid_t pid; in >> pid;) lecteurs.push_back(pid);
+        return lecteurs;
     };
     const fs::path aide = Dossier() / "aide.chm";
     Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>jeu</p>"}}));
 
     lecteur("exec sleep 30");
     F1(aide);
-    bool servi = false;
-    QTimer::singleShot(20, [&servi] { servi = true; });
-    while (!servi) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !departs().empty(); }, 20000));
+    const pid_t premier = departs().front();
     F1(aide);
     EXPECT_TRUE(Aide().Reading());
-    EXPECT_EQ(departs(), 1);
+    EXPECT_EQ(::kill(premier, 0), 0) << "F1 again stopped the reader at work";
+    EXPECT_EQ(departs().size(), 1u);
 
     lecteur("exit 1");
-    Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>jeu, autre</p>"}}));  // changed: read again
+    Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>jeu, autre</p>"}}));
     F1EtLecture(aide);
+    EXPECT_EQ(departs().size(), 2u);
+    EXPECT_NE(::kill(premier, 0), 0) << "the reader of the file as it was still runs";
     F1(aide);
-    EXPECT_EQ(departs(), 2);
+    EXPECT_FALSE(Aide().Reading()) << "the failed file was read again, unchanged";
     EXPECT_TRUE(Aide().PageText().contains("introuvable ou endommagé")) << Aide().PageText().toStdString();
 
     Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
