@@ -231,8 +231,8 @@ std::optional<std::string_view> Layout::object(const Entry& entry) const {
 
 // On opening, chmlib turns decompression on unless one of the three objects is missing or compressed;
 // then, unless the head of the reset table is short or of another version, it reads the control data and
-// divides by half its window, whether or not that data was whole. The reset table is read from the file
-// past its end, frame after frame.
+// divides by half its window, whether or not that data was whole. Later it reads the table's frames
+// straight from the file, past the table's own end if the table says so.
 bool Layout::opensSafely() {
     const auto table = resolve(resetTablePath), content = resolve(contentPath), control = resolve(controlDataPath);
     if (!table || !content || !control || table->space == 1 || content->space == 1 || control->space == 1) return true;
