@@ -4,20 +4,20 @@
 namespace chm {
 namespace {
 
-std::uint64_t readU64(const std::string& bytes, std::size_t at) {
-    return readU32(bytes, at) | (std::uint64_t{readU32(bytes, at + 4)} << 32);
-}
-
 void appendNumber(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
 
-std::uint32_t readU32(const std::string& bytes, std::size_t at) {
+std::uint32_t readU32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
+}
+
+std::uint64_t readU64(std::string_view bytes, std::size_t at) {
+    return readU32(bytes, at) | (std::uint64_t{readU32(bytes, at + 4)} << 32);
 }
 
 void appendObject(std::string& answer, const std::string& path, const std::string& bytes) {

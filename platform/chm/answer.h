@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace chm {
 
@@ -19,6 +20,7 @@ void appendObject(std::string& answer, const std::string& path, const std::strin
 std::optional<std::map<std::string, std::string>> parseAnswer(const std::string& answer);
 
 // Little-endian numbers inside a string of bytes; the caller has checked the bounds.
-std::uint32_t readU32(const std::string& bytes, std::size_t at);
+std::uint32_t readU32(std::string_view bytes, std::size_t at);
+std::uint64_t readU64(std::string_view bytes, std::size_t at);
 
 }  // namespace chm

@@ -1,4 +1,4 @@
-// Starts the help reader with posix_spawn, reads its answer within a time limit, and never leaves it running.
+// Starts the help reader with posix_spawn, takes its answer without ever waiting on it, and never leaves it running.
 #include "chm/reader_process.h"
 
 #include <fcntl.h>
@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "chm/answer.h"
 
@@ -16,9 +17,6 @@ extern char** environ;
 
 namespace chm {
 namespace {
-
-// Damaged files can send chmlib into long loops; the real file is read in milliseconds.
-constexpr std::chrono::milliseconds readerTimeLimit{5000};
 
 // The reader gets the pipe as its output, /dev/null for the rest, no other descriptor of ours
 // (whatever another thread opens meanwhile), no blocked signal and every signal at its default.
@@ -51,58 +49,83 @@ pid_t spawnReader(const std::string& reader, const std::string& file, int output
 ReaderProcess::ReaderProcess(const std::string& reader, const std::string& file) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return;
-    pid_ = spawnReader(reader, file, ends[1]);
+    if (::fcntl(ends[0], F_SETFL, O_NONBLOCK) == 0) pid_ = spawnReader(reader, file, ends[1]);
     ::close(ends[1]);
     if (started()) fd_ = ends[0];
     else ::close(ends[0]);
 }
 
-ReaderProcess::~ReaderProcess() {
+ReaderProcess::~ReaderProcess() { stop(); }
+
+void ReaderProcess::closePipe() {
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void ReaderProcess::stop() {
+    closePipe();
     if (!started()) return;
     ::kill(pid_, SIGKILL);
-    ended();
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+}
+
+ReaderProcess::Progress ReaderProcess::fail() {
+    stop();
+    bytes_.clear();
+    return Progress::Failed;
+}
+
+// Reads until the pipe is empty; false when it broke or the answer grew past any help file.
+bool ReaderProcess::drain() {
+    char buffer[65536];
+    for (;;) {
+        const auto got = ::read(fd_, buffer, sizeof buffer);
+        if (got == 0) {
+            closePipe();
+            return true;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
+        if (bytes_.size() + static_cast<std::size_t>(got) > maxAnswerSize) return false;
+        bytes_.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// The reader closes its end as it exits; it is reaped without waiting, so a call may find it still ending.
+ReaderProcess::Progress ReaderProcess::step() {
+    if (!started()) return answered_ ? Progress::Answered : Progress::Failed;
+    if (fd_ >= 0 && !drain()) return fail();
+    if (fd_ >= 0) return Progress::Reading;
+    int status = 0;
+    pid_t reaped;
+    while ((reaped = ::waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (reaped == 0) return Progress::Reading;
+    pid_ = -1;
+    answered_ = reaped > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!answered_) bytes_.clear();
+    return answered_ ? Progress::Answered : Progress::Failed;
 }
 
 std::optional<std::string> ReaderProcess::answer(std::chrono::milliseconds limit) {
-    if (!started()) return std::nullopt;
-    auto bytes = collect(std::chrono::steady_clock::now() + limit);
-    ::close(fd_);
-    fd_ = -1;
-    if (!bytes) ::kill(pid_, SIGKILL);
-    if (!ended()) return std::nullopt;
-    return bytes;
-}
-
-// Until the reader closes its end; too much, too late or a broken pipe gives nothing.
-std::optional<std::string> ReaderProcess::collect(std::chrono::steady_clock::time_point deadline) {
-    std::string bytes;
-    char buffer[65536];
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
+        const Progress progress = step();
+        if (progress == Progress::Answered) return takeAnswer();
+        if (progress == Progress::Failed) return std::nullopt;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return std::nullopt;
+        if (left.count() <= 0) {
+            fail();
+            return std::nullopt;
+        }
+        // The pipe wakes us when data comes; once it is closed, the reader is only ending.
         pollfd ready{fd_, POLLIN, 0};
-        // A signal caught meanwhile interrupts the wait; the reader is not at fault.
-        const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled <= 0) return std::nullopt;
-        const auto got = ::read(fd_, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got == 0) return bytes;
-        if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > maxAnswerSize) return std::nullopt;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (fd_ >= 0) ::poll(&ready, 1, static_cast<int>(left.count()));
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-}
-
-// Reaps the reader: true when it exited of itself with success.
-bool ReaderProcess::ended() {
-    int status = 0;
-    pid_t reaped;
-    while ((reaped = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    return reaped > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::optional<std::string> readWithReader(const std::string& reader, const std::string& file) {

@@ -2,6 +2,7 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QDesktopServices>
+#include <QImage>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -43,11 +44,20 @@ QString PageHtml(const std::optional<std::string>& bytes) {
 
 }  // namespace
 
+// Qt's own loading, reached by an empty answer, would open local files on the game's thread (a device
+// never ends, a pipe never opens); a picture it cannot decode it looks for again on the disk by name. So
+// every answer here is something: a picture that does not come out of the file is one blank pixel.
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    if (!file_ || name.scheme() != "chm") return QTextBrowser::loadResource(type, name);
-    auto bytes = file_->read(name.path().toStdString());
-    if (!bytes) return {};
-    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    std::optional<std::string> bytes;
+    if (file_ && name.scheme() == "chm") bytes = file_->read(name.path().toStdString());
+    const QByteArray data = bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray("");
+    if (type != QTextDocument::ImageResource) return data;
+    QImage picture = QImage::fromData(data);
+    if (picture.isNull()) {
+        picture = QImage(1, 1, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
 }
 
 HelpViewer::HelpViewer() {
@@ -90,30 +100,55 @@ void HelpViewer::Open(const HelpRequest& request) {
     raise();
     activateWindow();
     notice_.hide();
-    if (!Load(path)) {
-        const bool noReader = !std::filesystem::exists(ReaderPath());
-        const std::string missing = std::filesystem::path(noReader ? ReaderPath() : path).filename().string();
-        const QString name = QString::fromStdString(missing).toHtmlEscaped();
-        browser_.setHtml(noReader ? "<p>Le lecteur d'aide « " + name + " » est introuvable à côté du programme.</p>"
-                                  : "<p>Le fichier d'aide « " + name + " » est introuvable ou endommagé.</p>");
-        return;
-    }
-    Run(request);
+    request_ = request;
+    const auto stamp = StampOf(path);
+    if (path != path_ || !stamp || stamp != stamp_) return Read(path, stamp);
+    if (Reading()) return;
+    // The same file as before: shown again, or said again to be damaged without reading it again.
+    if (file_) Run(request);
+    else ShowFailure();
 }
 
-// The file is read again only when another one is asked for, or when it could not be read before.
-bool HelpViewer::Load(const std::string& path) {
-    if (file_ && path == path_) return true;
+// The file is read again only when another one is asked for or it has changed on the disk.
+void HelpViewer::Read(const std::string& path, const std::optional<FileStamp>& stamp) {
     path_ = path;
-    file_ = chm::ChmFile::open(path, ReaderPath());
-    browser_.SetFile(file_.get());
+    stamp_ = stamp;
+    file_.reset();
+    browser_.SetFile(nullptr);
     contents_.clear();
     index_.clear();
     results_.clear();
-    if (!file_) return false;
+    loading_.reset();
+    if (stamp)
+        loading_ = std::make_unique<HelpReading>(ReaderPath(), path, [this](auto file) { Loaded(std::move(file)); });
+    if (!loading_ || !loading_->Started()) {
+        // Nothing was read: the next call tries again.
+        stamp_.reset();
+        return ShowFailure();
+    }
+    ShowMessage("Lecture de l'aide…");
+}
+
+void HelpViewer::Loaded(std::unique_ptr<chm::ChmFile> file) {
+    file_ = std::move(file);
+    browser_.SetFile(file_.get());
+    if (!file_) return ShowFailure();
     FillContents();
     FillIndex();
-    return true;
+    Run(request_);
+}
+
+void HelpViewer::ShowMessage(const QString& text) {
+    browser_.setHtml("<p>" + text.toHtmlEscaped() + "</p>");
+    pageShown_ = false;
+}
+
+void HelpViewer::ShowFailure() {
+    const bool noReader = !std::filesystem::exists(ReaderPath());
+    const std::string missing = std::filesystem::path(noReader ? ReaderPath() : path_).filename().string();
+    const QString name = QString::fromStdString(missing);
+    ShowMessage(noReader ? "Le lecteur d'aide « " + name + " » est introuvable à côté du programme."
+                         : "Le fichier d'aide « " + name + " » est introuvable ou endommagé.");
 }
 
 void HelpViewer::Run(const HelpRequest& request) {
@@ -125,13 +160,13 @@ void HelpViewer::Run(const HelpRequest& request) {
         case HelpCommand::Index:
             tabs_.setCurrentWidget(&indexPage_);
             filter_.setFocus();
-            if (browser_.source().isEmpty()) ShowFirstPage();
+            if (!pageShown_) ShowFirstPage();
             break;
         case HelpCommand::Search:
             tabs_.setCurrentWidget(&searchPage_);
             query_.setText(QString::fromStdString(request.query));
             Search(query_.text());
-            if (browser_.source().isEmpty()) ShowFirstPage();
+            if (!pageShown_) ShowFirstPage();
             break;
         case HelpCommand::Context:
             if (request.context >= 0 && request.context <= 0xFFFFFFFFL) {
@@ -147,6 +182,7 @@ void HelpViewer::Run(const HelpRequest& request) {
 
 void HelpViewer::ShowPage(const std::string& local) {
     browser_.setSource(PageUrl(local.starts_with('/') ? local : "/" + local), QTextDocument::HtmlResource);
+    pageShown_ = true;
 }
 
 void HelpViewer::ShowFirstPage() {

@@ -14,11 +14,13 @@
 #include <string>
 
 #include "platform/chm/chm_file.h"
+#include "platform/qt/help_reading.h"
 #include "platform/runtime/backend.h"
 
 namespace rt::qt {
 
-// Pages, pictures and style sheets come out of the help file, so relative links inside it work.
+// Pages, pictures and style sheets come out of the help file, so relative links inside it work; nothing
+// else is loaded, neither a local file nor anything from the network.
 class HelpBrowser : public QTextBrowser {
 public:
     void SetFile(const chm::ChmFile* file) { file_ = file; }
@@ -31,13 +33,19 @@ private:
 class HelpViewer : public QWidget {
 public:
     HelpViewer();
-    // Returns at once; a missing or damaged file is said in the window, never raised.
+    // Returns at once, the file read by the help reader meanwhile; a missing or damaged file is said in
+    // the window, never raised, and a file that could not be read is not read again until it changes.
     void Open(const HelpRequest& request);
+    // The help reader is at work; the window says so.
+    bool Reading() const { return loading_ && loading_->Busy(); }
     QString PageText() const { return browser_.toPlainText(); }
     QString Notice() const { return notice_.isVisible() ? notice_.text() : QString(); }
 
 private:
-    bool Load(const std::string& path);
+    void Read(const std::string& path, const std::optional<FileStamp>& stamp);
+    void Loaded(std::unique_ptr<chm::ChmFile> file);
+    void ShowMessage(const QString& text);
+    void ShowFailure();
     void Run(const HelpRequest& request);
     void ShowPage(const std::string& local);
     void ShowFirstPage();
@@ -48,7 +56,12 @@ private:
     QString Title(const std::string& page) const;
 
     std::unique_ptr<chm::ChmFile> file_;
+    // The file last asked for, as it was then: what file_ holds, or what could not be read.
     std::string path_;
+    std::optional<FileStamp> stamp_;
+    std::unique_ptr<HelpReading> loading_;
+    HelpRequest request_;  // the latest, carried out once the file is read
+    bool pageShown_ = false;
     QHBoxLayout layout_{this};
     QTabWidget tabs_;
     QWidget reading_;

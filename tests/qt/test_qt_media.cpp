@@ -13,6 +13,7 @@
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/sound.h"
 #include "platform/runtime/runtime.h"
+#include "tests/qt/lecture_aide.h"
 #include "tests/qt/qt_fixture.h"
 
 using namespace rt;
@@ -129,6 +130,7 @@ TEST_F(QtMediaTest, HelpViewerOpensContextsOrSaysWhy) {
     for (const Case& c : cases) {
         screen().OpenHelp({c.file, HelpCommand::Context, c.context, {}});
         ASSERT_NE(screen().Help(), nullptr);
+        ASSERT_TRUE(FinDeLecture(*screen().Help()));
         const QString page = screen().Help()->PageText();
         if (c.inPage) EXPECT_TRUE(page.contains(QString::fromUtf8(c.inPage))) << page.toStdString();
         else EXPECT_GT(page.trimmed().size(), 20) << c.file << " " << c.context;
@@ -148,6 +150,7 @@ TEST_F(QtMediaTest, HelpViewerSaysWhenItsReaderIsMissing) {
 // Two contexts open two different pages.
 TEST_F(QtMediaTest, HelpContextsOpenTheirOwnPages) {
     screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 10, {}});
+    ASSERT_TRUE(FinDeLecture(*screen().Help()));
     const QString jeu = screen().Help()->PageText();
     screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Context, 8, {}});
     EXPECT_NE(screen().Help()->PageText(), jeu);

@@ -5,8 +5,9 @@ add_executable(test_resources
   ${CMAKE_CURRENT_LIST_DIR}/test_word_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_chm_portable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_chm_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_chm_layout.cpp
 )
-target_link_libraries(test_resources PRIVATE GTest::gtest_main parolix_chm SQLite::SQLite3 ${CHM_LIB})
+target_link_libraries(test_resources PRIVATE GTest::gtest_main parolix_chm parolix_chm_reader SQLite::SQLite3 ${CHM_LIB})
 get_filename_component(PAROLIX_REPO_DIR ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
 target_compile_definitions(test_resources PRIVATE
   PAROLIX_SOURCE_DIR="${PAROLIX_REPO_DIR}" PAROLIX_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -19,73 +19,15 @@
 
 #include "chm/chm_file.h"
 #include "chm/reader_process.h"
+#include "tests/unit/fichier_chm.h"
 
 namespace fs = std::filesystem;
+using fichier_chm::FichierAide;
 
 namespace {
 
 const std::string reader = std::string(PAROLIX_BINARY_DIR) + "/parolix-aide";
-
-// ---- A small, sound, uncompressed help file: one directory chunk, every object in the plain section.
-
-constexpr std::uint32_t LongueurBloc = 4096;
-constexpr std::uint32_t EnteteItsf = 0x60;
-constexpr std::uint32_t EnteteItsp = 0x54;
-constexpr std::uint32_t EntetePmgl = 0x14;
-
-void Entier(std::string& out, std::uint64_t valeur, int octets) {
-    for (int i = 0; i < octets; ++i) out.push_back(static_cast<char>(valeur >> (8 * i) & 0xFF));
-}
-
-// chmlib's variable-length numbers: 7 bits a byte, most significant first, high bit for "more".
-void Encint(std::string& out, std::uint64_t valeur) {
-    std::string groupes(1, static_cast<char>(valeur & 0x7F));
-    for (valeur >>= 7; valeur; valeur >>= 7) groupes.insert(groupes.begin(), static_cast<char>(0x80 | (valeur & 0x7F)));
-    out += groupes;
-}
-
-std::string Itsf(std::uint64_t finRepertoire) {
-    std::string h = "ITSF";
-    for (std::uint64_t v : {3u, EnteteItsf, 1u, 0u, 0x40Cu}) Entier(h, v, 4);
-    h.append(32, '\0');  // the two identifiers
-    for (std::uint64_t v :
-         {std::uint64_t{0}, std::uint64_t{0}, std::uint64_t{EnteteItsf}, finRepertoire - EnteteItsf, finRepertoire})
-        Entier(h, v, 8);
-    return h;
-}
-
-std::string Itsp() {
-    std::string h = "ITSP";
-    // version, length, ?, chunk size, ?, depth, no index chunk, first listing chunk, ?, chunks, ?, language
-    const std::int64_t champs[] = {1, EnteteItsp, 10, LongueurBloc, 2, 1, -1, 0, -1, 1, -1, 0x40C};
-    for (std::int64_t v : champs) Entier(h, static_cast<std::uint64_t>(v), 4);
-    h.append(32, '\0');
-    return h;
-}
-
-std::string Pmgl(const std::map<std::string, std::string>& objets) {
-    std::string entrees;
-    std::uint64_t debut = 0;
-    for (const auto& [chemin, octets] : objets) {
-        Encint(entrees, chemin.size());
-        entrees += chemin;
-        for (std::uint64_t v : {std::uint64_t{0}, debut, std::uint64_t{octets.size()}}) Encint(entrees, v);
-        debut += octets.size();
-    }
-    std::string bloc = "PMGL";
-    // free space, ?, no previous chunk, no next chunk
-    const std::int64_t champs[] = {std::int64_t{LongueurBloc - EntetePmgl} - std::int64_t(entrees.size()), 0, -1, -1};
-    for (std::int64_t v : champs) Entier(bloc, static_cast<std::uint64_t>(v), 4);
-    bloc += entrees;
-    bloc.resize(LongueurBloc, '\0');
-    return bloc;
-}
-
-std::string FichierAide(const std::map<std::string, std::string>& objets) {
-    std::string fichier = Itsf(EnteteItsf + EnteteItsp + LongueurBloc) + Itsp() + Pmgl(objets);
-    for (const auto& objet : objets) fichier += objet.second;
-    return fichier;
-}
+const fs::path endommagees = fs::path(PAROLIX_SOURCE_DIR) / "tests/fixtures/aide_endommagee";
 
 // ---- The processes as /proc shows them.
 
@@ -136,6 +78,19 @@ bool TermineSous(pid_t pid, std::chrono::milliseconds delai) {
     if (::write(rapport, &pid, sizeof pid) != sizeof pid) _exit(1);
     ::pause();
     _exit(0);
+}
+
+// The reader's exit status on `fichier`, its answer thrown away.
+int StatutLecteur(const std::string& fichier) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        ::execl(reader.c_str(), reader.c_str(), fichier.c_str(), nullptr);
+        _exit(127);
+    }
+    int statut = -1;
+    ::waitpid(pid, &statut, 0);
+    return statut;
 }
 
 }  // namespace
@@ -191,4 +146,42 @@ TEST(ChmReader, OnlyARegularFileIsRead) {
     ASSERT_NE(fichier, nullptr);
     EXPECT_EQ(fichier->read("jeu.htm").value_or(""), "<p>jeu</p>");
     fs::remove(tube);
+}
+
+// Taking what the pipe holds never waits: a silent reader is still reading; a sound file comes whole.
+TEST(ChmReader, StepsWithoutWaiting) {
+    chm::ReaderProcess muet("/bin/sleep", "30");
+    EXPECT_EQ(muet.step(), chm::ReaderProcess::Progress::Reading);
+    muet.stop();
+    EXPECT_EQ(muet.step(), chm::ReaderProcess::Progress::Failed);
+    chm::ReaderProcess lecteur(reader, Ecrit("parolix_pas_a_pas.chm", FichierAide({{"/jeu.htm", "<p>jeu</p>"}})));
+    auto etape = lecteur.step();
+    for (; etape == chm::ReaderProcess::Progress::Reading; etape = lecteur.step())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(etape, chm::ReaderProcess::Progress::Answered);
+    const auto fichier = chm::ChmFile::fromAnswer(lecteur.takeAnswer());
+    ASSERT_NE(fichier, nullptr);
+    EXPECT_EQ(fichier->read("/jeu.htm").value_or(""), "<p>jeu</p>");
+}
+
+// Help files damaged by fuzzing, each of which crashed chmlib or sent it round a loop, are refused by the
+// reader's own checks: it ends by itself and says no.
+TEST(ChmReader, RefusesTheDamagedFilesThatBrokeChmlib) {
+    const struct {
+        const char* fichier;
+        const char* degat;
+    } cas[] = {
+        {"fenetre_nulle.chm", "an LZX window of zero: chmlib divided by it on opening"},
+        {"controle_compresse.chm", "the compression settings listed as compressed: a division on opening"},
+        {"trame_nulle.chm", "frames of zero bytes: a division at the first compressed page"},
+        {"trame_geante.chm", "a frame longer than chmlib's buffer: the heap overwritten"},
+        {"blocs_en_boucle.chm", "a directory chunk followed by itself: an endless listing"},
+        {"bloc_minuscule.chm", "directory chunks of 10 bytes: an endless listing"},
+    };
+    for (const auto& c : cas) {
+        const int statut = StatutLecteur((endommagees / c.fichier).string());
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1)
+            << c.fichier << ", " << c.degat << ": status " << statut;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(endommagees), fs::directory_iterator()), std::size(cas));
 }

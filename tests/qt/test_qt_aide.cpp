@@ -1,0 +1,233 @@
+// The help viewer against hostile and damaged help files: it loads only what the file holds, never makes the
+// game wait for the help reader, and reads a file that failed again only once it has changed.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+#include <QTextBrowser>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/qt/help_viewer.h"
+#include "platform/runtime/runtime.h"
+#include "tests/qt/lecture_aide.h"
+#include "tests/qt/qt_fixture.h"
+#include "tests/unit/fichier_chm.h"
+
+namespace fs = std::filesystem;
+using namespace rt;
+
+namespace {
+
+const fs::path endommagees = fs::path(PAROLIX_SOURCE_DIR) / "tests/fixtures/aide_endommagee";
+
+fs::path DossierTemporaire() {
+    char modele[] = "/tmp/parolix-aide-XXXXXX";
+    return fs::path(mkdtemp(modele));
+}
+
+void Ecrit(const fs::path& chemin, const std::string& octets) { std::ofstream(chemin, std::ios::binary) << octets; }
+
+std::string Png(int largeur, int hauteur) {
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return octets.toStdString();
+}
+
+// The context map of a help file: context 10 opens `page`.
+std::map<std::string, std::string> ContexteDix(const std::string& page) {
+    std::string ivb;
+    for (std::uint64_t v : {8u, 10u, 1u}) fichier_chm::Entier(ivb, v, 4);
+    return {{"/#IVB", ivb}, {"/#STRINGS", std::string(1, '\0') + page + '\0'}};
+}
+
+double MegaoctetsResidents() {
+    std::ifstream status("/proc/self/status");
+    for (std::string ligne; std::getline(status, ligne);)
+        if (ligne.starts_with("VmRSS:")) return std::stod(ligne.substr(6)) / 1024;
+    return 0;
+}
+
+// Beside the test while it runs: opens the pipe's other end whenever someone waits to read it (which frees
+// a viewer stuck in open()), and stops the run if memory runs away as it would on an endless device.
+class Guetteur {
+public:
+    explicit Guetteur(const fs::path& tube) : tube_(tube), plafond_(MegaoctetsResidents() + 512) {
+        fil_ = std::thread([this] { Guette(); });
+    }
+    ~Guetteur() {
+        fin_ = true;
+        fil_.join();
+    }
+    bool TubeOuvert() const { return tubeOuvert_; }
+
+private:
+    void Guette() {
+        while (!fin_) {
+            const int bout = ::open(tube_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (bout >= 0) {
+                tubeOuvert_ = true;
+                ::close(bout);
+            }
+            if (MegaoctetsResidents() > plafond_) {
+                std::fprintf(stderr, "the help viewer is reading an endless file: memory past %.0f MB\n", plafond_);
+                std::abort();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    fs::path tube_;
+    double plafond_;
+    std::atomic<bool> fin_{false}, tubeOuvert_{false};
+    std::thread fil_;
+};
+
+class AideTest : public QtTest {
+protected:
+    AideTest() { Runtime::Current().programFolder = PAROLIX_BINARY_DIR; }
+    ~AideTest() override {
+        for (const auto& d : dossiers_) fs::remove_all(d);
+    }
+    fs::path Dossier() { return dossiers_.emplace_back(DossierTemporaire()); }
+    qt::HelpViewer& Aide() { return *screen().Help(); }
+    // F1 in the game window.
+    void F1(const fs::path& aide) { screen().OpenHelp({aide.string(), HelpCommand::Context, 10, {}}); }
+    void F1EtLecture(const fs::path& aide) {
+        F1(aide);
+        ASSERT_TRUE(FinDeLecture(Aide()));
+    }
+
+    std::vector<fs::path> dossiers_;
+};
+
+}  // namespace
+
+// A page naming an endless device, a named pipe, local files by path, scheme or escape, and the network
+// shows without them: none is opened, memory stays put; the file's own picture shows, an outside link
+// leads nowhere.
+TEST_F(AideTest, LoadsOnlyWhatTheFileHolds) {
+    const fs::path local = Dossier();
+    Ecrit(local / "lisible.txt", "SECRET LOCAL");
+    Ecrit(local / "image.png", Png(4, 4));
+    ASSERT_EQ(::mkfifo((local / "tube").c_str(), 0600), 0);
+    const std::string d = local.string();
+    const std::string page = "<html><head><title>Hostile</title><link rel=\"stylesheet\" href=\"file://" + d +
+                             "/lisible.txt\"></head>"
+                             "<body background=\"file://" +
+                             d +
+                             "/image.png\"><p>Page hostile</p>"
+                             "<img src=\"file:///dev/zero\"><img src=\"file://" +
+                             d + "/tube\"><img src=\"file://" + d +
+                             "/lisible.txt\">"
+                             "<img src=\"" +
+                             d + "/image.png\"><img src=\"../../../.." + d + "/image.png\"><img src=\"" + d +
+                             "/tube\">"
+                             "<img src=\"http://127.0.0.1:9/image.png\"><p style=\"background-image: url(file://" +
+                             d +
+                             "/image.png)\">x</p>"
+                             "<img src=\"dedans.png\"><a href=\"file://" +
+                             d + "/lisible.txt\">lien</a></body></html>";
+    auto objets = ContexteDix("/hostile.htm");
+    objets["/hostile.htm"] = page;
+    objets["/dedans.png"] = Png(3, 2);
+    const fs::path aide = Dossier() / "aide.chm";
+    Ecrit(aide, fichier_chm::FichierAide(objets));
+    const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(veille, d.c_str(), IN_OPEN | IN_ACCESS), 0);
+    const double avant = MegaoctetsResidents();
+    {
+        Guetteur guetteur(local / "tube");
+        F1EtLecture(aide);
+        auto* page = Aide().findChild<QTextBrowser*>();
+        ASSERT_NE(page, nullptr);
+        page->document()->size();  // lays the whole page out, pictures included
+        page->grab();
+        emit page->anchorClicked(QUrl::fromLocalFile(QString::fromStdString(d + "/lisible.txt")));
+        page->grab();
+        EXPECT_TRUE(Aide().PageText().contains("Page hostile")) << Aide().PageText().toStdString();
+        const QVariant image = page->document()->resource(QTextDocument::ImageResource, QUrl("dedans.png"));
+        EXPECT_EQ(image.value<QImage>().size(), QSize(3, 2));
+        EXPECT_FALSE(guetteur.TubeOuvert()) << "the named pipe was opened";
+    }
+    char evenement[4096];
+    EXPECT_LT(::read(veille, evenement, sizeof evenement), 0) << "a local file was opened or read";
+    ::close(veille);
+    EXPECT_LT(MegaoctetsResidents() - avant, 64.0);
+}
+
+// Each damaged file kept from fuzzing: F1 returns at once while the reader works, then the viewer says the
+// file is damaged; the next F1 says so again without starting the reader.
+TEST_F(AideTest, ADamagedFileCostsOneReading) {
+    for (const auto& entree : fs::directory_iterator(endommagees)) {
+        SCOPED_TRACE(entree.path().filename().string());
+        F1(entree.path());
+        EXPECT_TRUE(Aide().Reading());
+        EXPECT_TRUE(Aide().PageText().contains("Lecture de l'aide…")) << Aide().PageText().toStdString();
+        ASSERT_TRUE(FinDeLecture(Aide()));
+        EXPECT_TRUE(Aide().PageText().contains("introuvable ou endommagé")) << Aide().PageText().toStdString();
+        F1(entree.path());
+        EXPECT_FALSE(Aide().Reading());
+        EXPECT_TRUE(Aide().PageText().contains("introuvable ou endommagé")) << Aide().PageText().toStdString();
+    }
+}
+
+// A reader that logs each start, then works for long or fails at once: F1 returns while it works and the
+// game's events are served meanwhile; F1 again leaves it at work; a changed file is read again by a new
+// reader; a failed file is not read again until it changes, and then what it holds shows.
+TEST_F(AideTest, TheReaderRunsBesideTheGameOncePerFile) {
+    const fs::path programme = Dossier();
+    const fs::path journal = programme / "journal";
+    Runtime::Current().programFolder = programme.string();
+    const auto lecteur = [&](const std::string& travail) {
+        Ecrit(programme / chm::readerName, "#!/bin/sh\necho $$ >>'" + journal.string() + "'\n" + travail + "\n");
+        fs::permissions(programme / chm::readerName, fs::perms::owner_all);
+    };
+    // The readers started so far, by process number.
+    const auto departs = [&] {
+        std::vector<pid_t> lecteurs;
+        std::ifstream in(journal);
+        for (pid_t pid; in >> pid;) lecteurs.push_back(pid);
+        return lecteurs;
+    };
+    const fs::path aide = Dossier() / "aide.chm";
+    Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>jeu</p>"}}));
+
+    lecteur("exec sleep 30");
+    F1(aide);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !departs().empty(); }, 20000));
+    const pid_t premier = departs().front();
+    F1(aide);
+    EXPECT_TRUE(Aide().Reading());
+    EXPECT_EQ(::kill(premier, 0), 0) << "F1 again stopped the reader at work";
+    EXPECT_EQ(departs().size(), 1u);
+
+    lecteur("exit 1");
+    Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>jeu, autre</p>"}}));
+    F1EtLecture(aide);
+    EXPECT_EQ(departs().size(), 2u);
+    EXPECT_NE(::kill(premier, 0), 0) << "the reader of the file as it was still runs";
+    F1(aide);
+    EXPECT_FALSE(Aide().Reading()) << "the failed file was read again, unchanged";
+    EXPECT_TRUE(Aide().PageText().contains("introuvable ou endommagé")) << Aide().PageText().toStdString();
+
+    Runtime::Current().programFolder = PAROLIX_BINARY_DIR;
+    Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>la page du jeu</p>"}}));
+    F1EtLecture(aide);
+    EXPECT_TRUE(Aide().PageText().contains("la page du jeu")) << Aide().PageText().toStdString();
+}
