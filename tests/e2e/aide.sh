@@ -48,9 +48,14 @@ date_acces_surveillee() {
     echec "this file system does not record reads, so a read of the local file could not be seen"
 }
 
+# The help window may lie over the game's menu bar: the game window is raised above it, which the window
+# manager does even for a held program.
+devant_le_jeu() { xdotool windowraise "$jeu"; }
+
 # The menu bar still opens a menu: the game's thread is not held.
 repond() {
   local start=$SECONDS
+  devant_le_jeu
   vers_jeu
   xv_menu 1 || echec "the menu bar could not be reached"
   until xv_popup >/dev/null; do
@@ -84,6 +89,7 @@ if [ "${XV_INSIDE:-0}" = 1 ]; then
   timeout 1 sh -c ': >"$1"' sh "$programme/tube" || rc=$?
   [ "$rc" = 124 ] || echec "the named pipe was open for reading: the game opened it"
   [ "$(stat -c %X "$programme/lisible.txt")" = 946684800 ] || echec "the readable local file was read"
+  devant_le_jeu
   quitte clavier
   echo "e2e $TEST: passed in $((SECONDS - debut)) s (memory $avant kB, then $apres kB); screenshots in $artefacts"
   exit 0

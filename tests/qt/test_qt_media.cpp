@@ -160,6 +160,7 @@ TEST_F(QtMediaTest, HelpContextsOpenTheirOwnPages) {
 TEST_F(QtMediaTest, HelpViewerKeepsAccents) {
     screen().OpenHelp({PAROLIX_HELP_FILE, HelpCommand::Search, 0, "fenêtre"});
     ASSERT_NE(screen().Help(), nullptr);
+    ASSERT_TRUE(FinDeLecture(*screen().Help()));
     const struct {
         int tab;
         const char* entry;
