@@ -57,8 +57,6 @@ public:
     ControlId Register(Control& c);
     void Unregister(Control& c);
     std::uint64_t Register(Timer& t);
-    // The modal windows and boxes open now, the innermost last.
-    std::size_t ModalDepth() const { return modal_.size(); }
     void Unregister(Timer& t);
     FormId Register(Form& f);
     void Unregister(Form& f);
@@ -75,6 +73,8 @@ public:
     void Refresh(Form& f);
     // Tells the backend, when either changed, which window keeps the keyboard and which control shows the focus.
     void ShowActive();
+    // How many modal windows and boxes are open now.
+    std::size_t ModalDepth() const { return modal_.size(); }
 
 private:
     bool Iterate();
