@@ -74,13 +74,13 @@ premiere_annonce() {
 # would leave the row empty until the player's time-out, 25 s after Return at the earliest. False when the
 # dialog's own time-out may have taken the claim before Return.
 seconde_annonce() {
-  local region avant start=$SECONDS retour
+  local region avant retour
   until [ "$(xdotool getactivewindow 2>/dev/null)" = "$dlg" ]; do
     if fermee '^COMBIEN'; then
       avant_sablier && echec "the count dialog closed before it was answered"
       return 1
     fi
-    xv_before "$start" "$XV_PATIENCE" || echec "the count dialog opened without the keyboard"
+    avant_sablier || echec "the count dialog opened without the keyboard"
     sleep 0.1
   done
   phase "second count dialog" combien-2
@@ -88,6 +88,7 @@ seconde_annonce() {
   vers_jeu
   region="$(xv_region $REPONSE_1)"
   avant="$(xv_region_sum "$region")"
+  avant_sablier 5 || return 1
   retour=$SECONDS
   xdotool key Return
   attend_ou_servi fermee '^COMBIEN' || echec "Return left the count dialog open"

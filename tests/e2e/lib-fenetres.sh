@@ -113,14 +113,18 @@ reste_dessus() {
 }
 
 # A close request from the window manager (Alt+F4, Openbox's key for it) to a window whose design has no close
-# box: the window stays (watched as se_ferme watches). Returns 1 when it closed, the failure noted, and 2 when it
-# closed before the request or at a moment the game's time-out may have closed it: nothing is proved then, and the
-# caller asks again at the window's next opening.
+# box: the window stays (watched as se_ferme watches). Returns 1 when it closed, the failure noted. Returns 2 when
+# the request could not be made 5 s ahead of the game's time-out, or the window closed before it or at a moment the
+# time-out may have closed it: nothing is proved then, and the caller asks again at the window's next opening.
 garde_sans_case() {
   local nom="$1" wid="$2" motif="$3" start=$SECONDS
   xdotool windowactivate "$wid" 2>/dev/null || true
-  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; do
+  while [ "$(xdotool getactivewindow 2>/dev/null)" != "$wid" ] || ! avant_sablier 5; do
     fermee "$motif" && { constat_sur "$nom" "$wid"; return 2; }
+    if ! avant_sablier 5; then
+      echo "e2e $TEST: the game's time-out nears: the close request waits for the next opening of $nom"
+      return 2
+    fi
     xv_before "$start" "$XV_PATIENCE" ||
       { constat "$nom could not be given the keyboard for a close request"; return 0; }
     sleep 0.1
@@ -128,7 +132,8 @@ garde_sans_case() {
   xdotool key alt+F4
   se_ferme "$motif" || return 0
   if ! avant_sablier; then
-    echo "e2e $TEST: $nom closed when the game's time-out may have closed it: the close request is tried again"
+    echo "e2e $TEST: $nom closed when the game's time-out may have closed it: the close request is tried again at" \
+      "its next opening"
     return 2
   fi
   constat "a close request from the window manager (Alt+F4) closed $nom, whose design has no close box"

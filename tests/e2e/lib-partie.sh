@@ -32,8 +32,10 @@ SABLIER_DUREE=25
 AFFICHAGE=5
 SABLIER=""
 
-# True while the running hourglass, if any, cannot have run out (SECONDS counts whole seconds: one is kept).
-avant_sablier() { [ -z "$SABLIER" ] || [ $((SECONDS - SABLIER)) -lt $((SABLIER_DUREE - 1)) ]; }
+# True while the running hourglass, if any, cannot have run out, nor run out within the seconds given if any
+# (SECONDS counts whole seconds: one is kept). A key meant for a claim dialog is sent only 5 s ahead of it: a key
+# that came after the time-out closed the dialog would reach the game window.
+avant_sablier() { [ -z "$SABLIER" ] || [ $((SECONDS - SABLIER + ${1:-0})) -lt $((SABLIER_DUREE - 1)) ]; }
 
 # True when the claim dialog named, seen closed after an answer, was closed by that answer: the time-out cannot
 # have come yet. Otherwise says that the claim is left to the time-out.
@@ -211,25 +213,27 @@ tirage() {
 # and its hourglass stopped; false, SABLIER emptied, when the game's time-out may have ended the turn first.
 epelle() {
   vers_jeu
-  local region avant start=$SECONDS i=0 gauche x=$((XV_X + (270 + TUILES[0]) / 15 + 4)) y=$((XV_Y + 1400 / 15 + 113))
+  local region avant i=0 gauche x=$((XV_X + (270 + TUILES[0]) / 15 + 4)) y=$((XV_Y + 1400 / 15 + 113))
   region="$(xv_region $((270 + TUILES[0])) $((1400 + 1305)) 600 795)"
   avant="$(xv_region_sum "$region")"
   until [ "$(xv_region_sum "$region")" != "$avant" ]; do
-    avant_sablier || break
-    xv_before "$start" "$XV_PATIENCE" || echec "the tiles did not take the pointer within $XV_PATIENCE s of the count"
+    avant_sablier || echec "the tiles did not take the pointer before the game's time-out could come"
     xdotool mousemove $((x + i++ % 2 * 4)) "$y"
     sleep 0.1
   done
   local neuvieme vide
   neuvieme="$(xv_region $REPONSE_9)"
   vide="$(xv_region_sum "$neuvieme")"
-  if avant_sablier; then
-    for gauche in "${TUILES[@]}"; do xv_click $((270 + gauche + 120)) $((1400 + 1305 + 400)) 0.2; done
-    if attend_ou_servi changee "$neuvieme" "$vide"; then
-      avant_sablier && { SABLIER=""; return 0; }
-    elif avant_sablier; then
-      echec "the game served the nine tile clicks, yet the answer row has no ninth letter: a click was lost"
+  for gauche in "${TUILES[@]}"; do xv_click $((270 + gauche + 120)) $((1400 + 1305 + 400)) 0.2; done
+  if attend_ou_servi changee "$neuvieme" "$vide"; then
+    # Once the time-out may have come, the ninth letter can be the computer's: only the question that follows a
+    # whole word of the player's tells.
+    if avant_sablier || xv_wait_window '^ARBITRAGE$' "$XV_PATIENCE" >/dev/null; then
+      SABLIER=""
+      return 0
     fi
+  elif avant_sablier; then
+    echec "the game served the nine tile clicks, yet the answer row has no ninth letter: a click was lost"
   fi
   echo "e2e $TEST: the game's time-out may have ended the turn before the ninth letter: the round is left to it"
   SABLIER=""

@@ -40,7 +40,7 @@ manche() {
 arbitrage() {
   local boite msg
   boite="$(xv_wait_window '^ARBITRAGE$' "$XV_PATIENCE")" ||
-    echec "no ARBITRAGE question: a tile click was lost, or the drawn letters made a word the database knows"
+    echec "no ARBITRAGE question for the whole word: the drawn letters made a word the database knows"
   phase "question ARBITRAGE" arbitrage
   xv_keys_to "$boite" Return
   xv_wait_gone '^ARBITRAGE$' "$XV_PATIENCE" || echec "Return left the ARBITRAGE question open"

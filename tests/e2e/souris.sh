@@ -121,7 +121,7 @@ refuse() {
   epelle || return 1
   phase "word spelled" mot
   boite="$(xv_wait_window '^ARBITRAGE$' "$XV_PATIENCE")" ||
-    echec "no ARBITRAGE question: a tile click was lost, or the drawn letters made a word the database knows"
+    echec "no ARBITRAGE question for the whole word: the drawn letters made a word the database knows"
   phase "question ARBITRAGE" arbitrage
   verifie_fenetre ARBITRAGE "$boite" "$jeu" dessus
   boutons_de "the ARBITRAGE question" "$boite" 2
