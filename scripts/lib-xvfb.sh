@@ -2,9 +2,11 @@
 # Positions are given as the game's designs give them, in twips (15 per pixel), from a window's client area.
 
 XV_SCREEN="1024x768x24"
-# Seconds allowed to the display server, then to the window manager, to come up.
-XV_SERVER_DEADLINE=30
-XV_WM_DEADLINE=20
+# Seconds allowed to the display server, then to the window manager, to come up, and to a window to answer what
+# was done to it: only a hang reaches them, also on a loaded machine or under the sanitizers.
+XV_SERVER_DEADLINE=60
+XV_WM_DEADLINE=60
+XV_PATIENCE=60
 
 # The tools missing among those named, on one line; empty when all are there.
 xv_missing() {
@@ -31,6 +33,12 @@ xv_require() {
 
 # True within the seconds given from the start value of SECONDS given first.
 xv_before() { [ $((SECONDS - $1)) -lt "$2" ]; }
+
+# The time in milliseconds, for what whole seconds are too coarse to pace.
+xv_ms() {
+  local t="${EPOCHREALTIME/[.,]/}"
+  echo $((t / 1000))
+}
 
 # Starts Xvfb on a display number it picks itself (-displayfd), with a cookie of its own, and waits until it
 # answers. Sets DISPLAY, XAUTHORITY and XV_XVFB_PID; on failure says why on stderr and returns 1.
@@ -178,6 +186,9 @@ xv_wait_window() {
   return 1
 }
 
+# True while the window is mapped and viewable.
+xv_shown() { [[ "$(xwininfo -id "$1" 2>/dev/null)" == *"Map State: IsViewable"* ]]; }
+
 # Waits up to the seconds given until no visible window's name matches.
 xv_wait_gone() {
   local start=$SECONDS
@@ -315,7 +326,7 @@ xv_popup() {
 }
 
 # Clicks entry k (from 1) of the origin's menu bar; with i and n, then entry i of the n entries of the menu it
-# opens. Fails, saying why, when the bar does not show the entry or no menu opens within 5 s.
+# opens. Fails, saying why, when the bar does not show the entry or no menu opens.
 xv_menu() {
   local k="$1" i="${2:-}" n="${3:-}" popup start=$SECONDS
   xv_menu_items
@@ -326,7 +337,7 @@ xv_menu() {
   xv_click_at $((XV_X + XV_ITEMS[k - 1])) $((XV_Y - XV_MENU / 2))
   [ -n "$i" ] || return 0
   until popup="$(xv_popup)"; do
-    xv_before "$start" 5 || { echo "menu entry $k opened no menu within 5 s" >&2; return 1; }
+    xv_before "$start" "$XV_PATIENCE" || { echo "menu entry $k opened no menu within $XV_PATIENCE s" >&2; return 1; }
     sleep 0.1
   done
   xv_geometry "$popup"

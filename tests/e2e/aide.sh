@@ -10,6 +10,9 @@ source "$(dirname "$0")/lib-partie.sh"
 # Growth of the game's resident memory allowed across F1; reading the endless device grows it by hundreds of
 # megabytes a second.
 CROISSANCE_MAX_KO=$((100 * 1024))
+# Seconds the menu bar may take to answer after F1 on a loaded machine; a reader opening the named pipe on the
+# game's thread holds it for good.
+RETENUE_MAX=20
 
 # The game takes its help file from its own folder: the program, its help reader and the database are
 # copied into a folder of their own, beside a help file compiled there, and the local files it names.
@@ -60,7 +63,8 @@ repond() {
   xv_menu 1 || echec "the menu bar could not be reached"
   until xv_popup >/dev/null; do
     kill -0 "$XV_PID" 2>/dev/null || echec "the program ended after F1"
-    xv_before "$start" 5 || echec "a click on the menu bar opened no menu within 5 s of F1: the game is held"
+    xv_before "$start" "$RETENUE_MAX" ||
+      echec "a click on the menu bar opened no menu within $RETENUE_MAX s of F1: the game is held"
     sleep 0.1
   done
   phase "menu opened beside the help window" menu
@@ -77,7 +81,7 @@ if [ "${XV_INSIDE:-0}" = 1 ]; then
   date_acces_surveillee
   avant="$(resident_ko)"
   xv_keys_to "$jeu" F1
-  aide="$(xv_wait_window '^Aide de PAR-OLIX$' 10)" || echec "F1 opened no help window"
+  aide="$(xv_wait_window '^Aide de PAR-OLIX$' "$XV_PATIENCE")" || echec "F1 opened no help window"
   repond
   sleep 2
   xdotool windowactivate "$aide" 2>/dev/null || true

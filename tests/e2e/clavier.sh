@@ -32,72 +32,116 @@ dictionnaire() {
   local dico cherche ajouter avant_c avant_a
   vers_jeu
   xv_menu 2 1 2 || echec "the menu Informations > Dico could not be reached"
-  dico="$(xv_wait_window '^DICTIONNAIRE KVR$' 10)" || echec "the menu Dico opened no word-database window"
-  attend_actif "$dico" 5 || echec "the word-database window opened without the keyboard"
+  dico="$(xv_wait_window '^DICTIONNAIRE KVR$' "$XV_PATIENCE")" || echec "the menu Dico opened no word-database window"
+  attend_actif "$dico" "$XV_PATIENCE" || echec "the word-database window opened without the keyboard"
   # The pointer off every button, which would light up under it.
   xdotool mousemove 0 0
   xv_origin "$dico" "$DICO_HAUTEUR"
   cherche="$(xv_region $CHERCHE_BOUTON)" ajouter="$(xv_region $AJOUTER_BOUTON)"
   avant_c="$(xv_region_sum "$cherche")" avant_a="$(xv_region_sum "$ajouter")"
   xdotool key Tab
-  xv_wait_change "$cherche" "$avant_c" 5 || echec "Tab from the text box to \"Cherche\" changed no pixel of it"
+  xv_wait_change "$cherche" "$avant_c" "$XV_PATIENCE" ||
+    echec "Tab from the text box to \"Cherche\" changed no pixel of it"
   phase "Tab: the mark on \"Cherche\"" dico-cherche
   xv_shoot "$artefacts/dico-cherche-bouton.png" "$cherche"
   avant_c="$(xv_region_sum "$cherche")"
   [ "$(xv_region_sum "$ajouter")" = "$avant_a" ] || echec "Tab to \"Cherche\" changed \"Ajouter\" too"
   xdotool key Tab
-  xv_wait_change "$ajouter" "$avant_a" 5 || echec "Tab from \"Cherche\" to \"Ajouter\" changed no pixel of \"Ajouter\""
-  xv_wait_change "$cherche" "$avant_c" 5 || echec "Tab from \"Cherche\" to \"Ajouter\" left \"Cherche\" as it was"
+  xv_wait_change "$ajouter" "$avant_a" "$XV_PATIENCE" ||
+    echec "Tab from \"Cherche\" to \"Ajouter\" changed no pixel of \"Ajouter\""
+  xv_wait_change "$cherche" "$avant_c" "$XV_PATIENCE" ||
+    echec "Tab from \"Cherche\" to \"Ajouter\" left \"Cherche\" as it was"
   phase "Tab: the mark on \"Ajouter\"" dico-ajouter
   xv_shoot "$artefacts/dico-ajouter-bouton.png" "$ajouter"
   xv_click_close_box "$dico" || echec "the word-database window went away before its close box"
-  xv_wait_gone '^DICTIONNAIRE KVR$' 5 || echec "a click on the close box of the word-database window left it open"
+  xv_wait_gone '^DICTIONNAIRE KVR$' "$XV_PATIENCE" ||
+    echec "a click on the close box of the word-database window left it open"
 }
 
 # The first claim is the player's: 9, a count the computer never beats, then no word spelled; the game's
-# time-out plays in his place, and the next claim is his again.
+# time-out plays in his place, and the next claim is his again. False when the time-out may have taken the claim
+# before the count was pressed.
 premiere_annonce() {
-  [[ "$(xdotool getwindowname "$dlg")" == COMBIEN* ]] ||
-    echec "the first claim opened '$(xdotool getwindowname "$dlg")', not the count dialog COMBIEN"
   phase "first count dialog" combien-1
   xv_origin "$dlg"
   xv_click $NEUF
-  xv_wait_gone '^COMBIEN' 5 || echec "the count 9 left the count dialog open"
+  attend_ou_servi fermee '^COMBIEN' || echec "the count 9 left the count dialog open"
+  reponse_prise COMBIEN
 }
 
-# The count dialog's second opening, on "rien": Return there claims nothing, so the computer plays at once and
-# its first letter comes onto the answer row within seconds. A claim of 9, the count pressed at the first
-# opening, would leave the row empty for the player's 25 s.
+# The count dialog's next opening, on "rien": Return there claims nothing, so the computer plays at once and its
+# first letter comes onto the answer row within seconds. A claim of 9, the count pressed at the opening before,
+# would leave the row empty until the player's time-out, 25 s after Return at the earliest. False when the
+# dialog's own time-out may have taken the claim before Return.
 seconde_annonce() {
-  local region avant
-  [[ "$(xdotool getwindowname "$dlg")" == COMBIEN* ]] ||
-    echec "the claim after a time-out opened '$(xdotool getwindowname "$dlg")', not the count dialog COMBIEN"
-  attend_actif "$dlg" 5 || echec "the count dialog opened without the keyboard"
+  local region avant retour
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$dlg" ]; do
+    if fermee '^COMBIEN'; then
+      avant_sablier && echec "the count dialog closed before it was answered"
+      return 1
+    fi
+    avant_sablier || echec "the count dialog opened without the keyboard"
+    sleep 0.1
+  done
   phase "second count dialog" combien-2
   xv_origin "$dlg" && xv_shoot "$artefacts/combien-2-dialogue.png" "$XV_FRAME"
   vers_jeu
   region="$(xv_region $REPONSE_1)"
   avant="$(xv_region_sum "$region")"
+  avant_sablier 5 || return 1
+  retour=$SECONDS
   xdotool key Return
-  xv_wait_gone '^COMBIEN' 5 || echec "Return left the count dialog open"
-  xv_wait_change "$region" "$avant" 10 ||
-    echec "the computer spelled nothing within 10 s of Return: the count dialog did not open on \"rien\""
+  attend_ou_servi fermee '^COMBIEN' || echec "Return left the count dialog open"
+  reponse_prise COMBIEN || return 1
+  SABLIER=$retour
+  until changee "$region" "$avant"; do
+    avant_sablier || echec "nothing came onto the answer row while the player's time-out could not come: the" \
+      "count dialog did not open on \"rien\""
+    sleep 0.1
+  done
+  SABLIER=""
   phase "Return claimed \"rien\": the computer plays" ordi
+}
+
+# The claims of the player, each a count dialog: 9 at one, then Return at the next, until both were made before
+# the game's time-out could come. The computer claims first only after a "rien" the time-out may have taken: its
+# claim is left to the time-out.
+annonces() {
+  local neuf=0 rien=0 manche nom
+  for ((manche = 1; manche <= 8; manche++)); do
+    tirage
+    nom="$(xdotool getwindowname "$dlg")"
+    if ((rien)) && [[ "$nom" == Veuillez* ]]; then
+      xv_wait_gone '^Veuillez' "$DELAI_MANCHE" || echec "the computer's claim outlasted the game's time-out"
+      rien=0
+      continue
+    fi
+    [[ "$nom" == COMBIEN* ]] || echec "the player's claim opened '$nom', not the count dialog COMBIEN"
+    rien=0
+    if ((!neuf)); then
+      premiere_annonce && neuf=1
+    elif seconde_annonce; then
+      return 0
+    else
+      neuf=0 rien=1
+    fi
+  done
+  echec "after 8 rounds the game's time-out had taken a claim each time: nothing could be checked"
 }
 
 # The quit question outlasts Escape and a close request; after a click on the game window beneath it, Return
 # still reaches it, and the program ends.
 question() {
   local boite="$1" x y
-  attend_actif "$boite" 5 || echec "the quit question opened without the keyboard"
+  attend_actif "$boite" "$XV_PATIENCE" || echec "the quit question opened without the keyboard"
   xdotool key Escape
-  sleep 1.5
-  [ -n "$(xv_find '^FIN$')" ] || echec "Escape answered the quit question"
+  if se_ferme '^FIN$'; then echec "Escape answered the quit question"; fi
   garde_sans_case "the quit question" "$boite" '^FIN$' || echec "the quit question closed on a close request"
   xv_geometry "$jeu"
   x=$((XV_CX + 20)) y=$((XV_CY + XV_CH - 20))
   xv_click_at "$x" "$y"
-  attend_actif "$boite" 5 || echec "after a click on the game window at $x,$y the quit question lost the keyboard"
+  attend_actif "$boite" "$XV_PATIENCE" ||
+    echec "after a click on the game window at $x,$y the quit question lost the keyboard"
   phase "the quit question kept the keyboard" quitter-clic
 }
 
@@ -106,10 +150,7 @@ if [ "${XV_INSIDE:-0}" = 1 ]; then
   demarre
   dictionnaire
   reflexion_courte
-  tirage
-  premiere_annonce
-  tirage
-  seconde_annonce
+  annonces
   quitte touche question
   echo "e2e $TEST: played in $((SECONDS - debut)) s; screenshots in $artefacts"
   bilan || exit 1

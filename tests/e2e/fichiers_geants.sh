@@ -25,7 +25,7 @@ lance() {
 absent() {
   local rc=0
   if kill -0 "$XV_PID" 2>/dev/null; then
-    echec "$1 within 60 s"
+    echec "$1 within $XV_PATIENCE s"
   fi
   wait "$XV_PID" || rc=$?
   echec "$1: the program ended with status $rc"
@@ -49,7 +49,7 @@ intact() {
 
 # The game window, then the game stopped by the test and its folder removed.
 jeu_puis_fin() {
-  jeu="$(xv_wait_window 'niveau' 60)" || absent "no game window"
+  jeu="$(xv_wait_window 'niveau' "$XV_PATIENCE")" || absent "no game window"
   memoire "the game window"
   phase "$FICHIER of 64 GB: $1, then the game window" "$2"
   intact
@@ -60,7 +60,7 @@ jeu_puis_fin() {
 lisezmoi_sans_fin_de_ligne() {
   local boite
   lance lisezmoi.txt </dev/null
-  boite="$(xv_wait_window '^ERREUR$' 60)" || absent "no box ERREUR"
+  boite="$(xv_wait_window '^ERREUR$' "$XV_PATIENCE")" || absent "no box ERREUR"
   memoire "the box ERREUR"
   phase "lisezmoi.txt of 64 GB with no line end: the box ERREUR" lisezmoi-erreur
   [ -z "$(xv_find 'niveau')" ] || echec "the game window shows beside the box ERREUR"
@@ -77,7 +77,7 @@ if [ "${XV_INSIDE:-0}" = 1 ]; then
   lance lisezmoi.txt < <(head -n 9 "$here/resources/data/lisezmoi.txt")
   jeu_puis_fin "nine lines read" lisezmoi-neuf-lignes
   lance dico5.TXT </dev/null
-  boite="$(xv_wait_window '^Dictionnaires$' 60)" || absent "no box Dictionnaires"
+  boite="$(xv_wait_window '^Dictionnaires$' "$XV_PATIENCE")" || absent "no box Dictionnaires"
   memoire "the box Dictionnaires"
   phase "dico5.TXT of 64 GB with no line end: the box Dictionnaires" dico5-boite
   xv_keys_to "$boite" Return

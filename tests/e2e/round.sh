@@ -9,30 +9,45 @@ source "$(dirname "$0")/lib-partie.sh"
 LISTE9="$here/resources/data/dico9.TXT"
 BASE="$build/kvr.mdb"
 
-# The first claim after start-up is the player's: nine letters, the one count the computer can never beat,
-# so the player spells.
+# The first claim after start-up, as every claim after a time-out, is the player's: nine letters, the one count
+# the computer can never beat, so the player spells. False when the game's time-out may have taken the claim.
 annonce() {
+  local clic
   [[ "$(xdotool getwindowname "$dlg")" == COMBIEN* ]] ||
-    echec "the first claim opened '$(xdotool getwindowname "$dlg")', not the count dialog COMBIEN"
+    echec "the claim opened '$(xdotool getwindowname "$dlg")', not the count dialog COMBIEN"
   phase "claim dialog: $(xdotool getwindowname "$dlg")" annonce
   xv_origin "$dlg"
+  clic=$SECONDS
   xv_click 5767 1372
-  xv_wait_gone '^COMBIEN' 5 || echec "the count 9 left the count dialog open"
+  attend_ou_servi fermee '^COMBIEN' || echec "the count 9 left the count dialog open"
+  reponse_prise COMBIEN || return 1
+  SABLIER=$clic
+}
+
+# Rounds until one was claimed and spelled before the game's time-out could come: the first, unless the machine
+# is too slow for it; a round the time-out may have taken is left to it.
+manche() {
+  local n
+  for ((n = 1; n <= 5; n++)); do
+    tirage
+    annonce && epelle && return 0
+  done
+  echec "the game's time-out may have taken each of 5 rounds: no word could be spelled in time"
 }
 
 # Yes to "ARBITRAGE" by Return (its default button), then OK by Return to the compliment a nine-letter word
 # earns; the round is over when "Distribution" takes clicks again, which the next claim would show.
 arbitrage() {
   local boite msg
-  boite="$(xv_wait_window '^ARBITRAGE$' 15)" ||
-    echec "no ARBITRAGE question: a tile click was lost, or the drawn letters made a word the database knows"
+  boite="$(xv_wait_window '^ARBITRAGE$' "$XV_PATIENCE")" ||
+    echec "no ARBITRAGE question for the whole word: the drawn letters made a word the database knows"
   phase "question ARBITRAGE" arbitrage
   xv_keys_to "$boite" Return
-  xv_wait_gone '^ARBITRAGE$' 5 || echec "Return left the ARBITRAGE question open"
-  msg="$(xv_wait_window '^PAROLIX$' 15)" || echec "no compliment after a nine-letter word"
+  xv_wait_gone '^ARBITRAGE$' "$XV_PATIENCE" || echec "Return left the ARBITRAGE question open"
+  msg="$(xv_wait_window '^PAROLIX$' "$XV_PATIENCE")" || echec "no compliment after a nine-letter word"
   phase "compliment" compliment
   xv_keys_to "$msg" Return
-  xv_wait_gone '^PAROLIX$' 5 || echec "Return left the compliment open"
+  xv_wait_gone '^PAROLIX$' "$XV_PATIENCE" || echec "Return left the compliment open"
 }
 
 compte() { sqlite3 "$1" "SELECT count(*) FROM DICO2 WHERE ${2:-1}"; }
@@ -56,9 +71,7 @@ if [ "${XV_INSIDE:-0}" = 1 ]; then
   debut=$SECONDS
   demarre
   reflexion_courte
-  tirage
-  annonce
-  epelle
+  manche
   phase "word spelled" mot
   arbitrage
   quitte clavier

@@ -20,8 +20,6 @@ OUI="1372 1207"
 NON="3367 1207"
 RIEN="787 1387"
 COMPTES=(1305 1920 2520 3120 3720 4320 4920 5520)
-# A claim dialog left unanswered gives way to the game's time-out after 25 s.
-DELAI_SABLIER=30
 
 # A search by "Cherche" for the word given, typed into the emptied text box once the window has the keyboard.
 cherche() {
@@ -29,7 +27,7 @@ cherche() {
   xv_origin "$dico" "$DICO_HAUTEUR" || echec "the word-database window went away"
   xv_click $MOT_SAISIE
   until [ "$(xdotool getactivewindow 2>/dev/null)" = "$dico" ]; do
-    xv_before "$start" 5 || echec "a click in the word-database window left it without the keyboard"
+    xv_before "$start" "$XV_PATIENCE" || echec "a click in the word-database window left it without the keyboard"
     sleep 0.1
   done
   xdotool key ctrl+a type "$1"
@@ -42,7 +40,7 @@ dictionnaire() {
   local avant boite
   vers_jeu
   xv_menu 2 1 2 || echec "the menu Informations > Dico could not be reached"
-  dico="$(xv_wait_window '^DICTIONNAIRE KVR$' 10)" || echec "the menu Dico opened no word-database window"
+  dico="$(xv_wait_window '^DICTIONNAIRE KVR$' "$XV_PATIENCE")" || echec "the menu Dico opened no word-database window"
   phase "word-database window" dico
   verifie_fenetre "the word-database window" "$dico" "$jeu" ecran
   xv_origin "$dico" "$DICO_HAUTEUR"
@@ -50,108 +48,128 @@ dictionnaire() {
   region="$(xv_region $AFF_MOT)"
   avant="$(xv_region_sum "$region")"
   cherche maison
-  xv_wait_change "$region" "$avant" 5 || echec "a search for 'maison' left the word shown unchanged"
+  xv_wait_change "$region" "$avant" "$XV_PATIENCE" || echec "a search for 'maison' left the word shown unchanged"
   [ -z "$(xv_find '^MAISON$')" ] || echec "a search for 'maison', a word of the database, said it is absent"
   phase "word found: MAISON" dico-maison
   cherche zzqw
-  boite="$(xv_wait_window '^ZZQW$' 5)" || echec "a search for the absent 'zzqw' opened no box titled ZZQW"
+  boite="$(xv_wait_window '^ZZQW$' "$XV_PATIENCE")" || echec "a search for the absent 'zzqw' opened no box titled ZZQW"
   phase "box for an absent word" dico-absent
   verifie_fenetre "the box 'Non trouvé'" "$boite" "$dico" dessus
   boutons_de "the box 'Non trouvé'" "$boite" 1
   xv_click_at ${BOUTONS[0]}
-  xv_wait_gone '^ZZQW$' 5 || echec "a click on OK left the box 'Non trouvé' open"
+  xv_wait_gone '^ZZQW$' "$XV_PATIENCE" || echec "a click on OK left the box 'Non trouvé' open"
   xv_click_close_box "$dico" || echec "the word-database window went away before its close box"
-  xv_wait_gone '^DICTIONNAIRE KVR$' 5 || echec "a click on the close box of the word-database window left it open"
+  xv_wait_gone '^DICTIONNAIRE KVR$' "$XV_PATIENCE" ||
+    echec "a click on the close box of the word-database window left it open"
   phase "word-database window closed by its close box" dico-ferme
 }
 
-# A claim dialog's button pressed by a click; true when the dialog then closes within 5 s. Otherwise the failure
-# is noted and the game's time-out is waited for (false).
+# A claim dialog's button pressed by a click: 0 when the click closed the dialog, SABLIER then set from it for the
+# hourglass that may follow (a count dialog after OUI, the spelling after a count). When the game served the click
+# and the dialog stayed, the failure is noted and the game's time-out waited for: 1. When the dialog closed at a
+# moment the time-out may have closed it: 2, nothing proved.
 clique_annonce() {
-  local nom="$1" motif="$2" bouton="$3" position="$4"
-  xv_origin "$dlg" || return 0
+  local nom="$1" motif="$2" bouton="$3" position="$4" clic=$SECONDS
+  xv_origin "$dlg" || return 2
   xv_click $position
-  xv_wait_gone "$motif" 5 && return 0
+  if attend_ou_servi fermee "$motif"; then
+    reponse_prise "$nom" || return 2
+    SABLIER=$clic
+    return 0
+  fi
   constat "a click on $bouton of $nom (at $((XV_X + ${position% *} / 15)),$((XV_Y + ${position#* } / 15))) left it" \
-    "open for 5 s: the button did not get the click"
-  xv_wait_gone "$motif" "$DELAI_SABLIER" || echec "$nom is still open $DELAI_SABLIER s after it opened"
+    "open though the game went on: the button did not get the click"
+  xv_wait_gone "$motif" "$DELAI_MANCHE" || echec "$nom is still open $DELAI_MANCHE s after a click on $bouton"
   echo "e2e $TEST: the game's time-out closed $nom" >&2
   return 1
 }
 
-# The count dialog answered by the count given (0 for "rien"); true when that count was taken. A count that
-# is not offered gives way to "rien". The first time, the dialog is also asked to close by the window manager.
+# The count dialog answered by the count given (0 for "rien"); true when that count was taken, SABLIER then set for
+# the spelling. A count that is not offered gives way to "rien". Until it has been answered, the window manager's
+# close request comes first, at once, while the dialog's hourglass has most of its time to run.
 FERMETURE=0
 compte() {
+  local rc=0 clic
+  if ((!FERMETURE)); then
+    garde_sans_case COMBIEN "$dlg" '^COMBIEN' || rc=$?
+    ((rc == 2)) || FERMETURE=1
+    if ((rc)); then
+      echo "e2e $TEST: the claim is left to the game's time-out" >&2
+      return 1
+    fi
+  fi
   verifie_fenetre COMBIEN "$dlg" "$jeu" dialogue
   phase "count dialog" combien
-  if ((!FERMETURE++)) && ! garde_sans_case COMBIEN "$dlg" '^COMBIEN'; then
-    echo "e2e $TEST: the claim is left to the game's time-out" >&2
-    return 1
-  fi
   if [ "$1" != 0 ]; then
     xv_origin "$dlg" || return 1
+    clic=$SECONDS
     xv_click $((COMPTES[$1 - 2] + 247)) 1372
-    xv_wait_gone '^COMBIEN' 5 && return 0
+    if attend_ou_servi fermee '^COMBIEN'; then
+      reponse_prise COMBIEN || return 1
+      SABLIER=$clic
+      return 0
+    fi
     echo "e2e $TEST: the count $1 is not offered (the computer has as many letters): \"rien\" instead"
   fi
   clique_annonce COMBIEN '^COMBIEN' rien "$RIEN" && [ "$1" = 0 ]
 }
 
-# The player's nine letters refused at "ARBITRAGE" by a click on Non; the refusal message closed by OK.
+# The player's nine letters refused at "ARBITRAGE" by a click on Non; the refusal message closed by OK. False when
+# the game's time-out may have ended the turn before the word was whole.
 refuse() {
   local boite msg
-  epelle
+  epelle || return 1
   phase "word spelled" mot
-  boite="$(xv_wait_window '^ARBITRAGE$' 15)" ||
-    echec "no ARBITRAGE question: a tile click was lost, or the drawn letters made a word the database knows"
+  boite="$(xv_wait_window '^ARBITRAGE$' "$XV_PATIENCE")" ||
+    echec "no ARBITRAGE question for the whole word: the drawn letters made a word the database knows"
   phase "question ARBITRAGE" arbitrage
   verifie_fenetre ARBITRAGE "$boite" "$jeu" dessus
   boutons_de "the ARBITRAGE question" "$boite" 2
   xv_click_at ${BOUTONS[1]}
-  xv_wait_gone '^ARBITRAGE$' 5 || echec "a click on Non left the ARBITRAGE question open"
-  msg="$(xv_wait_window '^PAROLIX$' 10)" || echec "no refusal message after Non to ARBITRAGE"
+  xv_wait_gone '^ARBITRAGE$' "$XV_PATIENCE" || echec "a click on Non left the ARBITRAGE question open"
+  msg="$(xv_wait_window '^PAROLIX$' "$XV_PATIENCE")" || echec "no refusal message after Non to ARBITRAGE"
   phase "refusal message" refus
   verifie_fenetre "the refusal message" "$msg" "$jeu" message
   ok_message "$msg"
-  xv_wait_gone '^PAROLIX$' 5 || echec "a click on OK left the refusal message open"
+  xv_wait_gone '^PAROLIX$' "$XV_PATIENCE" || echec "a click on OK left the refusal message open"
 }
 
-# Rounds until a claim of the computer was answered NON, one OUI with a count, and a word refused at
-# "ARBITRAGE". The player announces at the first claim, then each side in turn, and again after a refusal.
+# Rounds until a claim of the computer was answered NON, one OUI with a count, a word refused at "ARBITRAGE" and
+# the close request tried on a count dialog. The player announces at the first claim, then each side in turn, and
+# again after a refusal or a time-out. A step the game's time-out may have cut short is played again later.
 manches() {
-  local non=0 oui=0 refus=0 manche
-  for ((manche = 1; manche <= 7; manche++)); do
-    ((non && oui && refus)) && return 0
+  local non=0 oui=0 refus=0 manche rc
+  for ((manche = 1; manche <= 9; manche++)); do
+    ((non && oui && refus && FERMETURE)) && return 0
     tirage
     if [[ "$(xdotool getwindowname "$dlg")" == Veuillez* ]]; then
       phase "round $manche: the computer announces" mieux
       verifie_fenetre MIEUX "$dlg" "$jeu" dialogue
+      rc=0
       if ((!non)); then
-        non=1
-        clique_annonce MIEUX '^Veuillez' NON "$NON" || true
+        clique_annonce MIEUX '^Veuillez' NON "$NON" || rc=$?
+        ((rc == 2)) || non=1
         continue
       fi
-      oui=1
-      clique_annonce MIEUX '^Veuillez' OUI "$OUI" || continue
-      dlg="$(xv_wait_window '^COMBIEN' 10)" || echec "OUI in MIEUX opened no count dialog"
+      clique_annonce MIEUX '^Veuillez' OUI "$OUI" || rc=$?
+      ((rc == 2)) || oui=1
+      ((rc == 0)) || continue
+      dlg="$(xv_wait_window '^COMBIEN' "$XV_PATIENCE")" || echec "OUI in MIEUX opened no count dialog"
       if compte $((refus ? 0 : 9)) && ((!refus)); then
-        refuse
-        refus=1
+        refuse && refus=1
       fi
     else
       phase "round $manche: the player announces" annonce
       if ((non && oui && !refus)); then
         if compte 9; then
-          refuse
-          refus=1
+          refuse && refus=1
         fi
       else
         compte 0 || true
       fi
     fi
   done
-  echec "after 7 rounds: NON answered $non, OUI answered $oui, a word refused $refus"
+  echec "after 9 rounds: NON answered $non, OUI answered $oui, a word refused $refus, a close request tried $FERMETURE"
 }
 
 # Nothing was written: the word lists are as shipped and the database holds the shipped words, intact.
