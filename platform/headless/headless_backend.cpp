@@ -136,13 +136,13 @@ void HeadlessBackend::KeepActive(const Form* form, int box) {
 
 std::string HeadlessBackend::ActiveWindow() const {
     if (active_.box == 0) return active_.form;
-    auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& b) { return b.id == active_.box; });
+    const auto it = std::ranges::find(open_, active_.box, &OpenBox::id);
     return it == open_.end() ? "" : "box " + boxes_[it->logged].box.title;
 }
 
 std::optional<InputEvent> HeadlessBackend::ToActive(InputEvent e) {
     if (active_.box != 0) {
-        auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& b) { return b.id == active_.box; });
+        const auto it = std::ranges::find(open_, active_.box, &OpenBox::id);
         return it == open_.end() ? std::nullopt : BoxKey(*it, e.key);
     }
     Form* f = Runtime::Current().FindForm(active_.form);
@@ -173,7 +173,7 @@ std::optional<InputEvent> HeadlessBackend::BoxKey(OpenBox& box, Key key) {
 }
 
 InputEvent HeadlessBackend::Answered(int box, Answer answer) {
-    auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& b) { return b.id == box; });
+    const auto it = std::ranges::find(open_, box, &OpenBox::id);
     if (it != open_.end()) boxes_[it->logged].answer = answer;
     InputEvent e = Event(InputEvent::Type::BoxAnswer);
     e.box = box;
@@ -183,7 +183,7 @@ InputEvent HeadlessBackend::Answered(int box, Answer answer) {
 
 // The box goes; the system gives the keyboard back to the window it was shown over.
 void HeadlessBackend::Closed(int box) {
-    auto it = std::find_if(open_.begin(), open_.end(), [&](const OpenBox& b) { return b.id == box; });
+    const auto it = std::ranges::find(open_, box, &OpenBox::id);
     if (it == open_.end()) return;
     if (active_.box == box) active_ = {it->owner};
     open_.erase(it);
