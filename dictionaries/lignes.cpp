@@ -1,18 +1,14 @@
 // Lines of the game's 8-bit text files, read one at a time and never further than the game needs.
 #include "dictionaries/lignes.h"
 
+#include "platform/text/windows_1252.h"
+
 namespace dico {
 
 namespace {
 
 // Enough for a whole word list in a few reads, small enough to cost nothing on a short file.
 constexpr std::size_t TailleTampon = 16 * 1024;
-
-// Windows-1252 puts printing characters where Latin-1 has controls; the five bytes it leaves out stay those
-// controls, as Windows reads them.
-constexpr std::u16string_view Cp1252De80A9F =
-    u"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u008D\u017D\u008F"
-    u"\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\u009D\u017E\u0178";
 
 unsigned char Octet(std::string_view texte, std::size_t i) { return static_cast<unsigned char>(texte[i]); }
 
@@ -48,20 +44,6 @@ bool Utf8Valide(std::string_view texte) {
     return true;
 }
 
-void AjouteUtf8(std::string& texte, char16_t point) {
-    if (point < 0x80) {
-        texte += static_cast<char>(point);
-        return;
-    }
-    if (point < 0x800) {
-        texte += static_cast<char>(0xC0 | point >> 6);
-    } else {
-        texte += static_cast<char>(0xE0 | point >> 12);
-        texte += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-    }
-    texte += static_cast<char>(0x80 | (point & 0x3F));
-}
-
 }  // namespace
 
 LecteurLignes::LecteurLignes(std::FILE* fichier, std::size_t longueurMax)
@@ -92,13 +74,7 @@ Lecture LecteurLignes::Suivante(std::string& ligne, std::size_t garde) {
 }
 
 std::string TexteUtf8(std::string_view octets) {
-    if (Utf8Valide(octets)) return std::string(octets);
-    std::string texte;
-    for (const char octet : octets) {
-        const auto c = static_cast<unsigned char>(octet);
-        AjouteUtf8(texte, c >= 0x80 && c < 0xA0 ? Cp1252De80A9F[c - 0x80] : c);
-    }
-    return texte;
+    return Utf8Valide(octets) ? std::string(octets) : text::FromWindows1252(octets);
 }
 
 }  // namespace dico

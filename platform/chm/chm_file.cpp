@@ -7,6 +7,7 @@
 
 #include "chm/answer.h"
 #include "chm/reader_process.h"
+#include "platform/text/windows_1252.h"
 
 namespace chm {
 namespace {
@@ -30,29 +31,6 @@ std::string decodeEntities(std::string text) {
         for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + std::strlen(to)))
             text.replace(at, std::strlen(from), to);
     return text;
-}
-
-// Windows-1252 bytes as UTF-8: Latin-1 but for the printing characters it puts in 0x80..0x9F.
-std::string fromWindows1252(const std::string& text) {
-    static const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x192,  0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x2C6,  0x2030, 0x160,  0x2039, 0x152,  0x8D,   0x17D,  0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x2DC,  0x2122, 0x161,  0x203A, 0x153,  0x9D,   0x17E,  0x178};
-    std::string out;
-    for (const unsigned char c : text) {
-        const char16_t u = c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
 }
 
 // The value of attribute `name` in one tag; `tagLower` is the same tag in lower case.
@@ -101,7 +79,7 @@ std::vector<Topic> readEntries(const std::string& text) {
 std::vector<Topic> parseSitemap(const std::string& text) {
     const std::string low = lower(text);
     const bool utf8 = low.substr(0, low.find("<ul")).find("charset=utf-8") != std::string::npos;
-    return readEntries(utf8 ? text : fromWindows1252(text));
+    return readEntries(utf8 ? text : text::FromWindows1252(text));
 }
 
 ChmFile::ChmFile(std::map<std::string, std::string> objects) : objects_(std::move(objects)) {

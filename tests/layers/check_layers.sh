@@ -5,11 +5,12 @@ set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
 
 # What each folder may include from the repository; a header named without a folder is a sibling.
-game_base="platform/runtime platform/embed services"
+game_base="platform/runtime platform/embed platform/text services"
 declare -A allowed=(
   [platform/runtime]="platform/runtime"
   [platform/embed]="platform/embed"
-  [platform/chm]="platform/chm"
+  [platform/text]="platform/text"
+  [platform/chm]="platform/text platform/chm"
   [platform/headless]="platform/runtime platform/headless"
   [platform/qt]="platform/runtime platform/embed platform/chm platform/qt"
   [services]="$game_base"
