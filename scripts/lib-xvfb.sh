@@ -189,6 +189,15 @@ xv_wait_window() {
 # True while the window is mapped and viewable.
 xv_shown() { [[ "$(xwininfo -id "$1" 2>/dev/null)" == *"Map State: IsViewable"* ]]; }
 
+# Waits up to the seconds given until the window given has the keyboard.
+xv_wait_active() {
+  local start=$SECONDS
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
+    xv_before "$start" "$2" || return 1
+    sleep 0.1
+  done
+}
+
 # Waits up to the seconds given until no visible window's name matches.
 xv_wait_gone() {
   local start=$SECONDS

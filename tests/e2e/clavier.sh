@@ -17,15 +17,6 @@ AJOUTER_BOUTON="4740 4080 1395 435"
 NEUF="5767 1372"
 REPONSE_1="540 1670 600 795"
 
-# True once the window given has the keyboard, within the seconds given.
-attend_actif() {
-  local start=$SECONDS
-  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
-    xv_before "$start" "$2" || return 1
-    sleep 0.1
-  done
-}
-
 # Informations > Dico, then Tab twice from the text box: the mark goes to "Cherche", then to "Ajouter", and each
 # button's pixels change as it comes and as it goes. The window is closed by its close box.
 dictionnaire() {
@@ -33,7 +24,7 @@ dictionnaire() {
   vers_jeu
   xv_menu 2 1 2 || echec "the menu Informations > Dico could not be reached"
   dico="$(xv_wait_window '^DICTIONNAIRE KVR$' "$XV_PATIENCE")" || echec "the menu Dico opened no word-database window"
-  attend_actif "$dico" "$XV_PATIENCE" || echec "the word-database window opened without the keyboard"
+  xv_wait_active "$dico" "$XV_PATIENCE" || echec "the word-database window opened without the keyboard"
   # The pointer off every button, which would light up under it.
   xdotool mousemove 0 0
   xv_origin "$dico" "$DICO_HAUTEUR"
@@ -133,14 +124,14 @@ annonces() {
 # still reaches it, and the program ends.
 question() {
   local boite="$1" x y
-  attend_actif "$boite" "$XV_PATIENCE" || echec "the quit question opened without the keyboard"
+  xv_wait_active "$boite" "$XV_PATIENCE" || echec "the quit question opened without the keyboard"
   xdotool key Escape
   if se_ferme '^FIN$'; then echec "Escape answered the quit question"; fi
   garde_sans_case "the quit question" "$boite" '^FIN$' || echec "the quit question closed on a close request"
   xv_geometry "$jeu"
   x=$((XV_CX + 20)) y=$((XV_CY + XV_CH - 20))
   xv_click_at "$x" "$y"
-  attend_actif "$boite" "$XV_PATIENCE" ||
+  xv_wait_active "$boite" "$XV_PATIENCE" ||
     echec "after a click on the game window at $x,$y the quit question lost the keyboard"
   phase "the quit question kept the keyboard" quitter-clic
 }

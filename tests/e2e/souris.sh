@@ -23,13 +23,9 @@ COMPTES=(1305 1920 2520 3120 3720 4320 4920 5520)
 
 # A search by "Cherche" for the word given, typed into the emptied text box once the window has the keyboard.
 cherche() {
-  local start=$SECONDS
   xv_origin "$dico" "$DICO_HAUTEUR" || echec "the word-database window went away"
   xv_click $MOT_SAISIE
-  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$dico" ]; do
-    xv_before "$start" "$XV_PATIENCE" || echec "a click in the word-database window left it without the keyboard"
-    sleep 0.1
-  done
+  xv_wait_active "$dico" "$XV_PATIENCE" || echec "a click in the word-database window left it without the keyboard"
   xdotool key ctrl+a type "$1"
   xv_click $CHERCHE
 }
