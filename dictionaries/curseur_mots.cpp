@@ -15,13 +15,14 @@ namespace {
 constexpr std::array<int, 7> PausesMs = {1, 2, 5, 10, 20, 50, 100};
 
 // In the order of CurseurMots::Requete.
-constexpr std::array<std::string_view, 9> TextesRequetes = {
+constexpr std::array<std::string_view, 10> TextesRequetes = {
     "SELECT rowid, MOT FROM DICO2 ORDER BY rowid LIMIT 1",
     "SELECT rowid, MOT FROM DICO2 WHERE rowid < ?1 ORDER BY rowid DESC LIMIT 1",
     "SELECT rowid, MOT FROM DICO2 WHERE rowid > ?1 ORDER BY rowid LIMIT 1",
     "SELECT rowid, MOT FROM DICO2 ORDER BY rowid DESC LIMIT 1",
     // Equality, not LIKE: every character of the word stands for itself; NOCASE rides the index.
     "SELECT rowid, MOT FROM DICO2 WHERE MOT = ?1 COLLATE NOCASE ORDER BY rowid LIMIT 1",
+    "SELECT rowid, MOT FROM DICO2 WHERE rowid = ?1",
     // The write lock from the start: another copy's add waits here, not between our check and our insert.
     "BEGIN IMMEDIATE",
     "INSERT INTO DICO2 (MOT) VALUES (?1)",
@@ -243,25 +244,29 @@ CompteRendu CurseurMots::Ajoute(std::string_view mot) {
     const Patience patience(*this);
     if (!base_) return NonOuverte(Operation::Ajout);
     if (lectureSeule_) return Rendu(Issue::LectureSeule, Operation::Ajout);
-    std::optional<Enregistrement> present;
-    const int code = AjouteSiAbsent(mot, present);
+    std::optional<Enregistrement> leMot;
+    const int code = AjouteSiAbsent(mot, leMot);
     if (code != SQLITE_DONE) {
         Annule();
         return Rendu(Issue::Echec, Operation::Ajout, code, mot);
     }
-    courant_ = present ? std::move(present) : Enregistrement{sqlite3_last_insert_rowid(base_.get()), std::string(mot)};
+    if (!leMot) return Rendu(Issue::Refus, Operation::Ajout, SQLITE_OK, mot);
+    courant_ = std::move(leMot);
     return Rendu(Issue::Fait, Operation::Ajout);
 }
 
 // The check and the insert in one write transaction, so that a word is stored once: another copy adding the
-// same word at the same moment waits for this one to commit, then finds it. SQLITE_DONE once committed.
-int CurseurMots::AjouteSiAbsent(std::string_view mot, std::optional<Enregistrement>& present) {
+// same word at the same moment waits for this one to commit, then finds it. SQLITE_DONE once committed; the
+// word's record, found or stored, unless a rule of the base's own dropped the row without a word.
+int CurseurMots::AjouteSiAbsent(std::string_view mot, std::optional<Enregistrement>& leMot) {
     int code = Prepare(RqInsere);
     if (code == SQLITE_OK) code = Ecrit(RqDebut);
     if (code == SQLITE_DONE) code = api_->BindText(requetes_[RqCherche].get(), 1, mot);
-    if (code == SQLITE_OK) code = LitLigne(RqCherche, present);
+    if (code == SQLITE_OK) code = LitLigne(RqCherche, leMot);
     if (code == SQLITE_DONE) code = api_->BindText(requetes_[RqInsere].get(), 1, mot);
     if (code == SQLITE_OK) code = Ecrit(RqInsere);
+    if (code == SQLITE_DONE && sqlite3_changes(base_.get()) == 1)
+        leMot = Enregistrement{sqlite3_last_insert_rowid(base_.get()), std::string(mot)};
     if (code == SQLITE_ROW || code == SQLITE_DONE) code = Ecrit(RqValide);
     return code;
 }
@@ -277,14 +282,24 @@ CompteRendu CurseurMots::Supprime() {
     if (code == SQLITE_OK) code = api_->BindText(efface, 2, courant_->mot);
     if (code == SQLITE_OK) code = Ecrit(RqEfface);
     if (code != SQLITE_DONE) return Rendu(Issue::Echec, Operation::Suppression, code, courant_->mot);
+    if (sqlite3_changes(base_.get()) == 0) return RienEfface();
+    courant_.reset();
+    return Rafraichit();
+}
+
+// Nothing deleted: the record shown still there means a rule of the base's own kept it; otherwise it went or
+// changed meanwhile, and the player sees the table as it now stands.
+CompteRendu CurseurMots::RienEfface() {
+    std::optional<Enregistrement> ligne;
+    int code = api_->BindInt64(requetes_[RqRelit].get(), 1, courant_->rowid);
+    if (code == SQLITE_OK) code = LitLigne(RqRelit, ligne);
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        return Rendu(Issue::Echec, Operation::Suppression, code, courant_->mot);
+    if (ligne && ligne->mot == courant_->mot) return Rendu(Issue::Refus, Operation::Suppression, SQLITE_OK, ligne->mot);
     const std::string montre = std::move(courant_->mot);
     courant_.reset();
-    if (sqlite3_changes(base_.get()) == 1) return Rafraichit();
-    // Nothing deleted: the player is told, and sees the table as it now stands.
-    CompteRendu perime = Rendu(Issue::Perime, Operation::Suppression);
-    perime.detail = montre;
     Rafraichit();
-    return perime;
+    return Rendu(Issue::Perime, Operation::Suppression, SQLITE_OK, montre);
 }
 
 CompteRendu CurseurMots::Rafraichit() { return Deplace(Deplacement::Premier); }
@@ -335,6 +350,7 @@ CompteRendu CurseurMots::NonOuverte(Operation operation) const {
 // it there, the base refused the operation by a rule of its own.
 CompteRendu CurseurMots::Rendu(Issue issue, Operation operation, int code, std::string_view mot) const {
     CompteRendu rendu{issue, operation, fichier_, code == SQLITE_OK ? "" : Cause(code)};
+    if (issue == Issue::Refus || issue == Issue::Perime) rendu.detail = mot;
     if (issue != Issue::Echec) return rendu;
     if (EstOccupee(code)) rendu.issue = Issue::Occupee;
     if (!EstRefus(code)) return rendu;

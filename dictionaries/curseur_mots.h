@@ -59,10 +59,12 @@ public:
     // The arrow bar: at either end the cursor stays on the first or last record.
     CompteRendu Deplace(Deplacement vers);
     // Inserts a record with only MOT set, unless one equal to the word ignoring ASCII case is there already (another
-    // copy of the game may just have added it); committed on return. The word's record becomes current.
+    // copy of the game may just have added it); committed on return. The word's record becomes current. A row the
+    // base drops without a word (a trigger's RAISE(IGNORE)) is a refusal.
     CompteRendu Ajoute(std::string_view mot);
     // Deletes the current record (nothing without one), then re-reads: the first record is current.
-    // Only the record shown goes: gone or holding another word by now, nothing is deleted (Perime).
+    // Only the record shown goes: gone or holding another word by now, nothing is deleted (Perime); still there,
+    // kept by a rule of the base's own, it stays current (Refus).
     CompteRendu Supprime();
     // Re-reads the table: the first record becomes current.
     CompteRendu Rafraichit();
@@ -84,6 +86,7 @@ private:
         RqSuivant,
         RqDernier,
         RqCherche,
+        RqRelit,
         NbLectures,
         RqDebut = NbLectures,
         RqInsere,
@@ -106,7 +109,8 @@ private:
     void Ferme();
     int LitLigne(Requete requete, std::optional<Enregistrement>& ligne);
     int Ecrit(Requete requete);
-    int AjouteSiAbsent(std::string_view mot, std::optional<Enregistrement>& present);
+    int AjouteSiAbsent(std::string_view mot, std::optional<Enregistrement>& leMot);
+    CompteRendu RienEfface();
     void Annule();
     Forme FormeDeLaBase() const;
     CompteRendu FinDeplacement(Deplacement vers, int code, std::optional<Enregistrement> ligne);

@@ -327,6 +327,7 @@ struct CasForme {
     std::function<CompteRendu(CurseurMots&)> action;  // none: the opening is what fails
     Issue issue;
     std::string message;
+    const char* courant = nullptr;  // the record current after the action, where the case is about it
 };
 
 class FormeDeLaBase : public CurseurTest, public ::testing::WithParamInterface<CasForme> {};
@@ -341,6 +342,9 @@ TEST_P(FormeDeLaBase, DitCeQuiEstVrai) {
     if (GetParam().action) {
         ASSERT_EQ(rendu.issue, Issue::Fait) << rendu.Description();
         rendu = GetParam().action(*curseur_);
+        if (GetParam().courant) {
+            EXPECT_EQ(curseur_->Courant(), GetParam().courant);
+        }
         EXPECT_EQ(curseur_->TrouvePremier("MAISON").issue, Issue::Trouve);
     }
     EXPECT_EQ(rendu.issue, GetParam().issue);
@@ -352,8 +356,14 @@ const std::string TableAttendue =
     "Échec de l'ouverture de la base de mots « kvr.mdb » : la base de mots ne contient pas la table attendue "
     "(DICO2, avec son champ MOT).";
 const std::string AjoutRefuse = "La base de mots « kvr.mdb » a refusé d'ajouter le mot ZOZO.";
+const std::string EffacementRefuse = "La base de mots « kvr.mdb » a refusé d'effacer le mot ZEBU.";
 
 CompteRendu AjouteZozo(CurseurMots& c) { return c.Ajoute("ZOZO"); }
+
+CompteRendu SupprimeLeDernier(CurseurMots& c) {
+    c.Deplace(Deplacement::Dernier);
+    return c.Supprime();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Formes, FormeDeLaBase,
@@ -380,11 +390,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasForme{"DeclencheurDeSuppressionSurTableDisparue",
                  Sql("CREATE TABLE JOURNAL (MOT TEXT); CREATE TRIGGER NOTE AFTER DELETE ON DICO2 BEGIN "
                      "INSERT INTO JOURNAL VALUES (old.MOT); END; DROP TABLE JOURNAL"),
-                 [](CurseurMots& c) {
-                     c.Deplace(Deplacement::Dernier);
-                     return c.Supprime();
-                 },
-                 Issue::Refus, "La base de mots « kvr.mdb » a refusé d'effacer le mot ZEBU."},
+                 SupprimeLeDernier, Issue::Refus, EffacementRefuse},
+        CasForme{"DeclencheurQuiIgnoreLAjout",
+                 Sql("CREATE TRIGGER MUET BEFORE INSERT ON DICO2 BEGIN SELECT RAISE(IGNORE); END"), AjouteZozo,
+                 Issue::Refus, AjoutRefuse, "ABRI"},
+        CasForme{"DeclencheurQuiIgnoreLEffacement",
+                 Sql("CREATE TRIGGER MUET BEFORE DELETE ON DICO2 BEGIN SELECT RAISE(IGNORE); END"), SupprimeLeDernier,
+                 Issue::Refus, EffacementRefuse, "ZEBU"},
         CasForme{"DeclencheurQuiRefuse",
                  Sql("CREATE TRIGGER NON BEFORE INSERT ON DICO2 BEGIN SELECT RAISE(ABORT, 'no'); END"), AjouteZozo,
                  Issue::Refus, AjoutRefuse},
