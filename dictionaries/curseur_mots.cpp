@@ -112,6 +112,10 @@ std::string CompteRendu::Description() const {
     return "Échec de " + std::string(NomOperation(operation)) + " de " + base + " : " + detail + ".";
 }
 
+std::string CompteRendu::Cause() const {
+    return issue == Issue::Refus ? "elle a refusé " + ActeRefuse(operation, detail) : detail;
+}
+
 // One operation of the player's, its steps included: the waits of all its steps add up to the limit, and the
 // hourglass, once shown, goes when the operation ends.
 class CurseurMots::Patience {

@@ -29,6 +29,8 @@ struct CompteRendu {
     bool Reussi() const { return issue == Issue::Fait || issue == Issue::Trouve || issue == Issue::Absent; }
     // French sentence naming the file and the failed operation; empty when it went well.
     std::string Description() const;
+    // Why a lookup or an opening failed, in French, for a sentence that names the file and the word itself.
+    std::string Cause() const;
 };
 
 // The longest an operation sleeps waiting for another connection's lock before it fails as busy: the game is

@@ -149,13 +149,14 @@ void DictionnaireForm::Form_Load() {
     OuvreBase();
 }
 
-// A base that cannot open leaves the window usable and empty; the player is told why.
+// A base that cannot open leaves the window usable and empty; the player is told why, by the game when its
+// lookup is what loads the window.
 void DictionnaireForm::OuvreBase() {
     curseur_ = std::make_unique<dico::CurseurMots>(ApiBaseMots());
     curseur_->SurAttente([this](bool attente) { Patiente(attente); });
     ouverture_ = curseur_->Ouvre(DatabaseName);
     AfficheCourant();
-    Reussit(ouverture_);
+    if (!AppelDuJeu::EnCours()) Reussit(ouverture_);
 }
 
 // A base that was only busy when the window loaded is opened again by the next operation.
@@ -169,7 +170,7 @@ bool DictionnaireForm::Disponible() {
 
 // The program is frozen while another connection holds the base: the hourglass says so at once.
 void DictionnaireForm::Patiente(bool attente) {
-    rt::Form& vue = VueDuJoueur::Courante() ? *VueDuJoueur::Courante() : *this;
+    rt::Form& vue = AppelDuJeu::Vue() ? *AppelDuJeu::Vue() : *this;
     if (attente) pointeurAvant_ = vue.Model().pointer;
     vue.SetPointer(attente ? rt::MousePointer::Hourglass : pointeurAvant_);
     vue.Refresh();
@@ -200,12 +201,16 @@ dico::CompteRendu DictionnaireForm::EtatEcriture(Operation operation) {
 bool DictionnaireForm::PeutEcrire(Operation operation) { return Reussit(EtatEcriture(operation)); }
 
 DictionnaireForm::Recherche DictionnaireForm::Cherche(const std::string& Mot) {
-    Disponible();
-    const dico::CompteRendu rendu = curseur_->TrouvePremier(Mot);
+    const dico::CompteRendu rendu = Consulte(Mot);
     if (!Reussit(rendu)) return Recherche::Impossible;
-    if (rendu.issue == dico::Issue::Absent) return Recherche::Absent;
-    AfficheCourant();
-    return Recherche::Trouve;
+    return rendu.issue == dico::Issue::Trouve ? Recherche::Trouve : Recherche::Absent;
+}
+
+dico::CompteRendu DictionnaireForm::Consulte(const std::string& Mot) {
+    if (!Disponible()) return ouverture_;
+    const dico::CompteRendu rendu = curseur_->TrouvePremier(Mot);
+    if (rendu.issue == dico::Issue::Trouve) AfficheCourant();
+    return rendu;
 }
 
 // The label takes the word first: the new record's word is the label's caption.

@@ -14,19 +14,21 @@ inline std::function<std::unique_ptr<dico::ApiSqlite>()> ApiBaseMots = [] {
     return std::make_unique<dico::ApiSqlite>();
 };
 
-// Where a wait for the base shows: on the word-database window, or on the window the game names for the
-// length of one of its calls, the one the player is looking at.
-class VueDuJoueur {
+// One of the game's calls on the base, for its length. A failure is the game's to tell, in its own words; a wait
+// for the base shows on the window the game names, the one the player is looking at (this window when none).
+class AppelDuJeu {
 public:
-    explicit VueDuJoueur(rt::Form* fenetre) : avant_(courante_) { courante_ = fenetre; }
-    ~VueDuJoueur() { courante_ = avant_; }
-    VueDuJoueur(const VueDuJoueur&) = delete;
-    VueDuJoueur& operator=(const VueDuJoueur&) = delete;
-    static rt::Form* Courante() { return courante_; }
+    explicit AppelDuJeu(rt::Form* vue) : avant_(courant_), vue_(vue) { courant_ = this; }
+    ~AppelDuJeu() { courant_ = avant_; }
+    AppelDuJeu(const AppelDuJeu&) = delete;
+    AppelDuJeu& operator=(const AppelDuJeu&) = delete;
+    static bool EnCours() { return courant_ != nullptr; }
+    static rt::Form* Vue() { return courant_ ? courant_->vue_ : nullptr; }
 
 private:
-    rt::Form* avant_;
-    inline static rt::Form* courante_ = nullptr;
+    AppelDuJeu* avant_;
+    rt::Form* vue_;
+    inline static AppelDuJeu* courant_ = nullptr;
 };
 
 class DictionnaireForm : public rt::Form {
@@ -71,8 +73,11 @@ public:
     enum class Recherche { Trouve, Absent, Impossible };
     // The game's lookup and add go through the window's own cursor and label.
     bool BaseOuverte() const { return ouverture_.Reussi(); }
+    const dico::CompteRendu& Ouverture() const { return ouverture_; }
     // A word found becomes current; a failure is told to the player.
     Recherche Cherche(const std::string& Mot);
+    // Not told: Trouve, Absent, or why the lookup could not be made (the opening's failure when the base is shut).
+    dico::CompteRendu Consulte(const std::string& Mot);
     // Not told: the game tells a failure together with what became of its word list.
     dico::CompteRendu Ajoute(const std::string& W);
 

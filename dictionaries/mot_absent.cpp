@@ -3,17 +3,20 @@
 
 #include "dictionaries/dictionnaire.h"
 
-bool MotAbsent(const std::string& Mot, rt::Form* vue) {
-    if (Mot.empty()) return true;
-    const VueDuJoueur regard(vue);
+Consultation MotAbsent(const std::string& Mot, rt::Form* vue) {
+    if (Mot.empty()) return {Verdict::Absent, {}};
+    const AppelDuJeu appel(vue);
     const bool dejaCreee = Dictionnaire.Loaded();
     DictionnaireForm& fenetre = *Dictionnaire;
-    // Its loading has just told the player that the base could not open: once is enough.
-    if (!dejaCreee && !fenetre.BaseOuverte()) return true;
-    return fenetre.Cherche(Mot) != DictionnaireForm::Recherche::Trouve;
+    // A base that could not open just now is not tried again at once: the player would wait for it twice.
+    const dico::CompteRendu rendu =
+        !dejaCreee && !fenetre.BaseOuverte() ? fenetre.Ouverture() : fenetre.Consulte(Mot);
+    if (rendu.issue == dico::Issue::Trouve) return {Verdict::Present, {}};
+    if (rendu.issue == dico::Issue::Absent) return {Verdict::Absent, {}};
+    return {Verdict::NonVerifie, rendu};
 }
 
 dico::CompteRendu AjouteMotBase(const std::string& W, rt::Form* vue) {
-    const VueDuJoueur regard(vue);
+    const AppelDuJeu appel(vue);
     return Dictionnaire->Ajoute(W);
 }

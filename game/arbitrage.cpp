@@ -19,26 +19,42 @@ using couleur::Orange;
 
 namespace {
 
-std::string Question(const std::string& Mot) {
+// The question says what the base answered: it lacks the word, or it could not be asked.
+std::string Question(const std::string& Mot, bool verifie) {
     const std::string& n = INIT.CrLf;
-    return "Le mot ' " + Mot + " ' n'est pas reconnu " + n + "dans le dictionnaire de Par-Olix!" + n + n +
+    const std::string etat = verifie ? " ' n'est pas reconnu " : " ' n'a pas pu être vérifié ";
+    return "Le mot ' " + Mot + etat + n + "dans le dictionnaire de Par-Olix!" + n + n +
            "Voulez-vous qu'il soit ajouté dans le dictionnaire ?";
 }
 
+// Said before the arbitration, so that the player knows his word was never looked up.
+void SignaleNonVerifie(const std::string& Mot, const dico::CompteRendu& echec) {
+    rt::MsgBox("Le mot " + Mot + " n'a pas pu être vérifié dans la base de mots « " + echec.fichier + " » : " +
+                   echec.Cause() + ".",
+               rt::Buttons::Ok, rt::Icon::Exclamation, echec.fichier);
+}
+
 // The word stays accepted whatever the base says; the player learns which of the two stores has it.
-void SignaleBaseSansLeMot(const std::string& Mot, const dico::CompteRendu& base, bool ajouteALaListe) {
-    const std::string suite =
-        ajouteALaListe ? "Le mot " + Mot + " a été ajouté à la liste de mots de l'ordinateur (" +
-                             dico::NomFichierListe(static_cast<int>(Mot.size())) + "), mais pas à la base de mots."
-                       : "Le mot " + Mot + " est accepté, mais il n'a pas été ajouté à la base de mots.";
+void SignaleBaseSansLeMot(const dico::CompteRendu& base, const std::string& suite) {
     rt::MsgBox(base.Description() + INIT.CrLf + suite, rt::Buttons::Ok, rt::Icon::Exclamation, base.fichier);
 }
 
-void Accepte(const std::string& Mot, bool dansListe) {
+std::string SuiteAjoutRate(const std::string& Mot, bool verifie, bool ajouteALaListe) {
+    const std::string leMot = "Le mot " + Mot;
+    if (!verifie)
+        return leMot + " est accepté, mais faute d'avoir pu être vérifié, il n'a été ajouté ni à la base de mots ni "
+                       "à la liste de mots de l'ordinateur.";
+    if (!ajouteALaListe) return leMot + " est accepté, mais il n'a pas été ajouté à la base de mots.";
+    return leMot + " a été ajouté à la liste de mots de l'ordinateur (" +
+           dico::NomFichierListe(static_cast<int>(Mot.size())) + "), mais pas à la base de mots.";
+}
+
+void Accepte(const std::string& Mot, bool dansListe, bool verifie) {
     JoueSon(son::Distribution);
     const dico::CompteRendu base = AjouteMotBase(Mot, &*JEU);
-    const bool ajouteALaListe = !dansListe && AjouteMotDico(Mot);
-    if (!base.Reussi()) SignaleBaseSansLeMot(Mot, base, ajouteALaListe);
+    // The list follows the base: a word the base was never asked about goes to the list only once the base has it.
+    const bool ajouteALaListe = (verifie || base.Reussi()) && !dansListe && AjouteMotDico(Mot);
+    if (!base.Reussi()) SignaleBaseSansLeMot(base, SuiteAjoutRate(Mot, verifie, ajouteALaListe));
 }
 
 // The points go back and the computer plays the round in the player's place.
@@ -60,15 +76,17 @@ void Refuse(const std::string& Mot) {
 void JeuForm::LitigeMot(std::string Mot) {
     std::transform(Mot.begin(), Mot.end(), Mot.begin(), [](unsigned char c) { return std::toupper(c); });
     // The player looks at the game window while it judges his word: a wait for the base shows there.
-    const bool absent = MotAbsent(Mot, this);
+    const Consultation base = MotAbsent(Mot, this);
     const bool dansListe = MotDansDico(Mot);
-    if (!absent) {
+    if (base.verdict == Verdict::Present) {
         if (!dansListe) AjouteMotDico(Mot);
         return;
     }
+    const bool verifie = base.verdict == Verdict::Absent;
+    if (!verifie) SignaleNonVerifie(Mot, base.echec);
     JoueSon(son::MotInconnu);
     Attente(1.6);
-    if (rt::MsgBox(Question(Mot), rt::Buttons::YesNo, rt::Icon::Question, "ARBITRAGE") == rt::Answer::Yes)
-        Accepte(Mot, dansListe);
+    if (rt::MsgBox(Question(Mot, verifie), rt::Buttons::YesNo, rt::Icon::Question, "ARBITRAGE") == rt::Answer::Yes)
+        Accepte(Mot, dansListe, verifie);
     else Refuse(Mot);
 }

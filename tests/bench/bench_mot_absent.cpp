@@ -66,14 +66,14 @@ Banc& LeBanc() {
     return banc;
 }
 
-void Recherche(benchmark::State& etat, const std::string& mot, bool absent) {
-    if (MotAbsent(mot) != absent) etat.SkipWithError("résultat inattendu");  // also opens the window's base
+void Recherche(benchmark::State& etat, const std::string& mot, Verdict attendu) {
+    if (MotAbsent(mot).verdict != attendu) etat.SkipWithError("résultat inattendu");  // also opens the window's base
     for (auto _ : etat) benchmark::DoNotOptimize(MotAbsent(mot));
 }
 
-void BM_MotAbsent_Present(benchmark::State& etat) { Recherche(etat, LeBanc().MotPresent(), false); }
+void BM_MotAbsent_Present(benchmark::State& etat) { Recherche(etat, LeBanc().MotPresent(), Verdict::Present); }
 
-void BM_MotAbsent_Absent(benchmark::State& etat) { Recherche(etat, MotInconnu, true); }
+void BM_MotAbsent_Absent(benchmark::State& etat) { Recherche(etat, MotInconnu, Verdict::Absent); }
 
 // What a lookup would cost reading every row.
 void BM_ParcoursComplet(benchmark::State& etat) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "dictionaries/dictionnaire.h"
 #include "dictionaries/mot_absent.h"
 #include "tests/testkit/partie.h"
+#include "tests/unit/base_en_panne.h"
 #include "tests/unit/base_verrouillee.h"
 #include "tests/unit/garde_blocage.h"
 #include "tests/unit/textes_moteur.h"
@@ -22,7 +24,6 @@ namespace fs = std::filesystem;
 using ::testing::AllOf;
 using ::testing::AnyOf;
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StrEq;
@@ -33,63 +34,38 @@ namespace {
 const std::vector<std::string> MotsLitteraux = {"ABRI", "AXB", "ABC", "L'EAU", "MAISON",
                                                 "A*B",  "A?C", "50%", "A_B",   "ZEBU"};
 
-// The engine's calls as they are, except a read-only open or one statement whose step fails.
-class ApiEnPanne : public dico::ApiSqlite {
-public:
-    ApiEnPanne(bool lectureSeule, std::string requete, int code)
-        : lectureSeule_(lectureSeule), requete_(std::move(requete)), code_(code) {}
-    int Open(const char* chemin, sqlite3** base, int drapeaux) override {
-        return ApiSqlite::Open(chemin, base, lectureSeule_ ? SQLITE_OPEN_READONLY : drapeaux);
-    }
-    int Step(sqlite3_stmt* requete) override {
-        const bool visee = !requete_.empty() && std::string_view(sqlite3_sql(requete)).starts_with(requete_);
-        return visee ? code_ : ApiSqlite::Step(requete);
-    }
-
-private:
-    bool lectureSeule_;
-    std::string requete_;
-    int code_;
-};
-
 class MotAbsentTest : public testkit::GameTest {
 protected:
-    MotAbsentTest() : apiNormale_(ApiBaseMots) {}
-    ~MotAbsentTest() override { ApiBaseMots = apiNormale_; }
-
     void Base(const std::vector<std::string>& mots) {
         fs::remove(folder() / "kvr.mdb");
         testkit::BuildDatabase(folder() / "kvr.mdb", mots);
     }
     void Panne(bool lectureSeule, const std::string& requete = "", int code = SQLITE_OK) {
-        ApiBaseMots = [=] { return std::make_unique<ApiEnPanne>(lectureSeule, requete, code); };
+        panne_.reset();
+        panne_.emplace(lectureSeule, requete, code);
     }
+    static Verdict Verdit(const std::string& mot) { return MotAbsent(mot).verdict; }
     // What the player sees once he opens the window.
     std::string Montre(const std::string& controle = "AffMot") {
         Dictionnaire->Show();
         rt::DoEvents();
         return screen().Painted("Dictionnaire." + controle).caption;
     }
-    std::vector<std::string> TextesDesBoites() {
-        std::vector<std::string> textes;
-        for (const auto& b : screen().Boxes()) textes.push_back(b.box.text);
-        return textes;
-    }
 
 private:
-    std::function<std::unique_ptr<dico::ApiSqlite>()> apiNormale_;
+    std::optional<panne::MoteurEnPanne> panne_;
 };
 
 // The empty word is absent without the base: the window is not even created.
 TEST_F(MotAbsentTest, MotVideSansLaFenetre) {
-    EXPECT_TRUE(MotAbsent(""));
+    EXPECT_EQ(Verdit(""), Verdict::Absent);
     EXPECT_FALSE(Dictionnaire.Loaded());
     EXPECT_TRUE(screen().Boxes().empty());
 }
 
 // The first lookup creates the window hidden; opened later, it shows the word found and its count.
 TEST_F(MotAbsentTest, PremiereRechercheCreeLaFenetreCachee) {
-    EXPECT_FALSE(MotAbsent("MAISON"));
+    EXPECT_EQ(Verdit("MAISON"), Verdict::Present);
     EXPECT_TRUE(Dictionnaire.Loaded());
     EXPECT_FALSE(screen().Window("Dictionnaire").visible);
     EXPECT_FALSE(screen().OnScreen("Dictionnaire.AffMot"));
@@ -99,7 +75,7 @@ TEST_F(MotAbsentTest, PremiereRechercheCreeLaFenetreCachee) {
 
 struct CasRecherche {
     const char* mot;
-    bool absent;
+    Verdict verdict;
     const char* montre;  // the word shown afterwards, when found
 };
 
@@ -111,31 +87,31 @@ class RechercheLitterale : public MotAbsentTest, public ::testing::WithParamInte
 // Whole words, any case, every character literal: apostrophes and pattern characters never widen a lookup.
 TEST_P(RechercheLitterale, MotEntierEtLitteral) {
     Base(MotsLitteraux);
-    EXPECT_EQ(MotAbsent(GetParam().mot), GetParam().absent) << GetParam().mot;
-    if (!GetParam().absent) {
+    EXPECT_EQ(Verdit(GetParam().mot), GetParam().verdict) << GetParam().mot;
+    if (GetParam().verdict == Verdict::Present) {
         EXPECT_EQ(Montre(), GetParam().montre);
     }
     EXPECT_TRUE(screen().Boxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Mots, RechercheLitterale,
-                         ::testing::Values(CasRecherche{"maison", false, "MAISON"}, CasRecherche{"MAISONS", true, ""},
-                                           CasRecherche{"MAISO", true, ""}, CasRecherche{"L'EAU", false, "L'EAU"},
-                                           CasRecherche{"L'EA", true, ""}, CasRecherche{"A*B", false, "A*B"},
-                                           CasRecherche{"A*", true, ""}, CasRecherche{"A?B", true, ""},
-                                           CasRecherche{"A?C", false, "A?C"}, CasRecherche{"A%", true, ""},
-                                           CasRecherche{"50%", false, "50%"}, CasRecherche{"A_C", true, ""},
-                                           CasRecherche{"A[X]B", true, ""}, CasRecherche{"A#B", true, ""}));
+                         ::testing::Values(CasRecherche{"maison", Verdict::Present, "MAISON"}, CasRecherche{"MAISONS", Verdict::Absent, ""},
+                                           CasRecherche{"MAISO", Verdict::Absent, ""}, CasRecherche{"L'EAU", Verdict::Present, "L'EAU"},
+                                           CasRecherche{"L'EA", Verdict::Absent, ""}, CasRecherche{"A*B", Verdict::Present, "A*B"},
+                                           CasRecherche{"A*", Verdict::Absent, ""}, CasRecherche{"A?B", Verdict::Absent, ""},
+                                           CasRecherche{"A?C", Verdict::Present, "A?C"}, CasRecherche{"A%", Verdict::Absent, ""},
+                                           CasRecherche{"50%", Verdict::Present, "50%"}, CasRecherche{"A_C", Verdict::Absent, ""},
+                                           CasRecherche{"A[X]B", Verdict::Absent, ""}, CasRecherche{"A#B", Verdict::Absent, ""}));
 
 // A word added by the game is shown, found at once, and found again once the base is opened afresh.
 TEST_F(MotAbsentTest, MotAjouteRetrouve) {
-    ASSERT_TRUE(MotAbsent("ZOZO"));
+    ASSERT_EQ(Verdit("ZOZO"), Verdict::Absent);
     EXPECT_TRUE(AjouteMotBase("ZOZO").Reussi());
     EXPECT_EQ(Montre(), "ZOZO");
     EXPECT_EQ(Montre("NbLettres"), " 4 LETTRES");
-    EXPECT_FALSE(MotAbsent("ZOZO"));
+    EXPECT_EQ(Verdit("ZOZO"), Verdict::Present);
     rt::Unload(*Dictionnaire);
-    EXPECT_FALSE(MotAbsent("zozo"));
+    EXPECT_EQ(Verdit("zozo"), Verdict::Present);
     EXPECT_EQ(DatabaseWords().back(), "ZOZO");
 }
 
@@ -151,19 +127,21 @@ void PrintTo(const CasBaseIllisible& cas, std::ostream* sortie) { *sortie << cas
 
 class BaseIllisible : public MotAbsentTest, public ::testing::WithParamInterface<CasBaseIllisible> {};
 
-// A lookup that cannot be made counts as absent only once the player has read why, at each lookup.
-TEST_P(BaseIllisible, DitPourquoiPuisCompteAbsent) {
+// A lookup that cannot be made is never an answer: each one says that the word could not be checked and why, in
+// French, and shows nothing itself, since the game tells it with the word.
+TEST_P(BaseIllisible, NonVerifieEtDitPourquoi) {
     GetParam().abime(folder() / "kvr.mdb");
     if (GetParam().lectureEnPanne) Panne(false, GetParam().lectureEnPanne, SQLITE_IOERR);
     const garde::GardeBlocage garde;
-    EXPECT_TRUE(MotAbsent("MAISON"));
-    EXPECT_TRUE(MotAbsent("MAISON"));
-    const auto message = AllOf(HasSubstr("« kvr.mdb »"), HasSubstr(GetParam().operation), HasSubstr(GetParam().cause));
-    EXPECT_THAT(TextesDesBoites(), ElementsAre(message, message));
-    for (const auto& b : screen().Boxes()) {
-        EXPECT_EQ(b.box.icon, rt::Icon::Stop);
-        EXPECT_FALSE(moteur::TexteDuMoteur(b.box.text)) << b.box.text;
+    for (int fois = 0; fois < 2; ++fois) {
+        const Consultation consultation = MotAbsent("MAISON");
+        EXPECT_EQ(consultation.verdict, Verdict::NonVerifie);
+        EXPECT_EQ(consultation.echec.fichier, "kvr.mdb");
+        EXPECT_THAT(consultation.echec.Description(), HasSubstr(GetParam().operation));
+        EXPECT_THAT(consultation.echec.Cause(), HasSubstr(GetParam().cause));
+        EXPECT_FALSE(moteur::TexteDuMoteur(consultation.echec.Cause())) << consultation.echec.Cause();
     }
+    EXPECT_TRUE(screen().Boxes().empty());
     EXPECT_NE(Montre(), "MAISON");
 }
 
@@ -198,32 +176,38 @@ INSTANTIATE_TEST_SUITE_P(
                                        "erreur de lecture ou d'écriture sur le disque"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-// Whatever the engine answers a lookup with, the player reads French: none of its own texts reaches a box.
-TEST_F(MotAbsentTest, AucunTexteDuMoteurDansUneBoite) {
+// Whatever the engine answers a lookup with, the word is not checked and the cause the player will read is French:
+// none of the engine's own texts.
+TEST_F(MotAbsentTest, AucunTexteDuMoteurDansLaCause) {
     for (const int code : moteur::CodesEchec()) {
         SCOPED_TRACE(code);
         Panne(false, "SELECT rowid, MOT FROM DICO2 WHERE MOT", code);
         if (Dictionnaire.Loaded()) rt::Unload(*Dictionnaire);
-        const std::size_t avant = screen().Boxes().size();
-        EXPECT_TRUE(MotAbsent("MAISON"));
-        ASSERT_EQ(screen().Boxes().size(), avant + 1);
-        const std::string& texte = screen().Boxes().back().box.text;
-        EXPECT_THAT(texte, AnyOf(HasSubstr("Échec de la lecture de la base de mots « kvr.mdb » : "),
-                                 StrEq("La base de mots « kvr.mdb » a refusé de chercher le mot MAISON.")));
-        EXPECT_FALSE(moteur::TexteDuMoteur(texte)) << texte;
+        const Consultation consultation = MotAbsent("MAISON");
+        EXPECT_EQ(consultation.verdict, Verdict::NonVerifie);
+        EXPECT_THAT(consultation.echec.Description(),
+                    AnyOf(HasSubstr("Échec de la lecture de la base de mots « kvr.mdb » : "),
+                          StrEq("La base de mots « kvr.mdb » a refusé de chercher le mot MAISON.")));
+        EXPECT_THAT(consultation.echec.Cause(), Not(::testing::IsEmpty()));
+        EXPECT_FALSE(moteur::TexteDuMoteur(consultation.echec.Cause())) << consultation.echec.Cause();
     }
+    EXPECT_TRUE(screen().Boxes().empty());
 }
 
-// A base busy when the game's first lookup opens it: the player is told; once free, the next lookup opens it.
+// A base busy when the game's first lookup opens it: the word is not checked, for that reason; once free, the next
+// lookup opens it.
 TEST_F(MotAbsentTest, BaseOccupeeALOuvertureRouverteEnsuite) {
     const verrou::Attentes attentes(screen(), "Dictionnaire");
     {
         const verrou::Verrou verrou(folder() / "kvr.mdb");
-        EXPECT_TRUE(MotAbsent("MAISON"));
+        const Consultation consultation = MotAbsent("MAISON");
+        EXPECT_EQ(consultation.verdict, Verdict::NonVerifie);
+        EXPECT_THAT(consultation.echec.Description(), HasSubstr("l'ouverture"));
+        EXPECT_EQ(consultation.echec.Cause(), "base occupée, réessayez dans un instant");
     }
     EXPECT_LE(attentes.TotalMs(), dico::AttenteBaseOccupeeMs);
-    EXPECT_FALSE(MotAbsent("MAISON"));
-    EXPECT_THAT(TextesDesBoites(), ElementsAre(AllOf(HasSubstr("l'ouverture"), HasSubstr("base occupée"))));
+    EXPECT_EQ(Verdit("MAISON"), Verdict::Present);
+    EXPECT_TRUE(screen().Boxes().empty());
     EXPECT_EQ(Montre(), "MAISON");
 }
 
@@ -231,12 +215,12 @@ TEST_F(MotAbsentTest, BaseOccupeeALOuvertureRouverteEnsuite) {
 TEST_F(MotAbsentTest, AjoutEnEchec) {
     Panne(false, "INSERT", SQLITE_FULL);
     const auto avant = DatabaseWords();
-    ASSERT_TRUE(MotAbsent("ZOZO"));
+    ASSERT_EQ(Verdit("ZOZO"), Verdict::Absent);
     EXPECT_THAT(AjouteMotBase("ZOZO").Description(), AllOf(HasSubstr("l'ajout"), HasSubstr("disque plein")));
     EXPECT_TRUE(screen().Boxes().empty());
     EXPECT_EQ(DatabaseWords(), avant);
     EXPECT_NE(Montre(), "ZOZO");
-    EXPECT_TRUE(MotAbsent("ZOZO"));
+    EXPECT_EQ(Verdit("ZOZO"), Verdict::Absent);
 }
 
 struct CasEcritureRefusee {
@@ -245,20 +229,24 @@ struct CasEcritureRefusee {
     const char* requete;  // the write whose step fails, when the base is writable
     const char* bouton;
     const char* message;
+    const char* regle = nullptr;     // a rule written into the file by another tool
+    const char* montre = "MAISON";  // the label afterwards
 };
 
 void PrintTo(const CasEcritureRefusee& cas, std::ostream* sortie) { *sortie << cas.nom; }
 
 class EcritureRefusee : public MotAbsentTest, public ::testing::WithParamInterface<CasEcritureRefusee> {};
 
-// The window's add and delete that cannot be made say so, change nothing and never sound as done.
+// The window's add and delete that cannot be made say so, change nothing, never sound as done, and leave the label on
+// a record of the table.
 TEST_P(EcritureRefusee, RienNEstPerdu) {
     Panne(GetParam().lectureSeule, GetParam().requete, SQLITE_IOERR);
+    if (GetParam().regle) panne::Execute(folder() / "kvr.mdb", GetParam().regle);
     screen().answerBoxes = [](const rt::MessageBoxRequest& b) {
         return b.buttons == rt::Buttons::YesNo ? rt::Answer::Yes : rt::Answer::Ok;
     };
     const auto avant = DatabaseWords();
-    ASSERT_FALSE(MotAbsent("MAISON"));
+    ASSERT_EQ(Verdit("MAISON"), Verdict::Present);
     Montre();
     screen().Type("Dictionnaire.MotSaisie", "zozo", 1);
     screen().Click("Dictionnaire." + std::string(GetParam().bouton), 2);
@@ -266,7 +254,7 @@ TEST_P(EcritureRefusee, RienNEstPerdu) {
     ASSERT_FALSE(screen().Boxes().empty());
     EXPECT_THAT(screen().Boxes().back().box.text, HasSubstr(GetParam().message));
     EXPECT_EQ(DatabaseWords(), avant);
-    EXPECT_EQ(Montre(), "MAISON");
+    EXPECT_EQ(Montre(), GetParam().montre);
     EXPECT_THAT(screen().SoundNumbers(), AllOf(Not(Contains(34)), Not(Contains(44))));
     if (!GetParam().lectureSeule) return;
     for (const auto& b : screen().Boxes()) EXPECT_EQ(b.box.buttons, rt::Buttons::Ok) << "asked in vain";
@@ -277,14 +265,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasEcritureRefusee{"AjoutEnLectureSeule", true, "", "AjoutMot", "lecture seule ; l'ajout"},
                       CasEcritureRefusee{"SuppressionEnLectureSeule", true, "", "DelMot",
                                          "lecture seule ; la suppression"},
-                      CasEcritureRefusee{"SuppressionEnEchec", false, "DELETE", "DelMot", "Échec de la suppression"}),
+                      CasEcritureRefusee{"SuppressionEnEchec", false, "DELETE", "DelMot", "Échec de la suppression"},
+                      CasEcritureRefusee{"AjoutIgnoreParUnDeclencheur", false, "", "AjoutMot",
+                                         "La base de mots « kvr.mdb » a refusé d'ajouter le mot ZOZO.",
+                                         "CREATE TRIGGER MUET BEFORE INSERT ON DICO2 BEGIN SELECT RAISE(IGNORE); END",
+                                         "ZEBU"},
+                      CasEcritureRefusee{"SuppressionIgnoreeParUnDeclencheur", false, "", "DelMot",
+                                         "La base de mots « kvr.mdb » a refusé d'effacer le mot MAISON.",
+                                         "CREATE TRIGGER MUET BEFORE DELETE ON DICO2 BEGIN SELECT RAISE(IGNORE); END"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // A read-only base can still be searched and browsed.
 TEST_F(MotAbsentTest, LectureSeuleChercheEtParcourt) {
     Panne(true);
-    EXPECT_FALSE(MotAbsent("MAISON"));
-    EXPECT_TRUE(MotAbsent("MAISONS"));
+    EXPECT_EQ(Verdit("MAISON"), Verdict::Present);
+    EXPECT_EQ(Verdit("MAISONS"), Verdict::Absent);
     Montre();
     screen().Click("Dictionnaire.KVR3Suivant", 1);
     RunUntil(2);

@@ -4,15 +4,22 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "dictionaries/dictionnaire.h"
 #include "game/jeu.h"
 #include "services/init.h"
+#include "tests/unit/base_en_panne.h"
 #include "tests/unit/base_verrouillee.h"
 #include "tests/unit/test_game_manche.h"
 
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
 
 class ArbitrageTest : public manche::MancheTest {
 protected:
@@ -140,17 +147,19 @@ TEST_F(ArbitrageTest, FailedAppendKeepsTheWord) {
     EXPECT_EQ(Message(), " Appuyer sur [Distribution]");
 }
 
-// A base whose insert trigger names a table since dropped refuses the add: the player reads that it refused this
-// very word, the word stays accepted and goes to its list, and the base is unchanged.
-TEST_F(ArbitrageTest, RefusedAddNamesTheWord) {
-    sqlite3* base = nullptr;
-    sqlite3_open((folder() / "kvr.mdb").c_str(), &base);
-    ASSERT_EQ(sqlite3_exec(base,
-                           "CREATE TABLE JOURNAL (MOT TEXT); CREATE TRIGGER NOTE AFTER INSERT ON DICO2 BEGIN "
-                           "INSERT INTO JOURNAL VALUES (new.MOT); END; DROP TABLE JOURNAL",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(base);
+struct CasAjoutRefuse {
+    const char* nom;
+    const char* regle;  // written into the file by another tool
+};
+
+void PrintTo(const CasAjoutRefuse& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+class AjoutRefuse : public ArbitrageTest, public ::testing::WithParamInterface<CasAjoutRefuse> {};
+
+// A base that refuses the add, with a complaint or silently: the player reads that it refused this very word, the
+// word stays accepted and goes to its list, and the base is unchanged.
+TEST_P(AjoutRefuse, NommeLeMot) {
+    panne::Execute(folder() / "kvr.mdb", GetParam().regle);
     const std::string liste = ReadFile("dico5.TXT");
     const auto mots = DatabaseWords();
     Joue("BRUTE");
@@ -164,36 +173,123 @@ TEST_F(ArbitrageTest, RefusedAddNamesTheWord) {
     EXPECT_EQ(Peint("JEU.Score(2)"), " 5");
 }
 
-// The base held by another connection through a round: its lookup and its add each wait at most the stated time
-// under the game window's hourglass; the word accepted goes to its list, and the player reads that the base lacks it.
-TEST_F(ArbitrageTest, LockedDatabaseTellsWhichStoreHasTheWord) {
-    using ::testing::AllOf;
-    using ::testing::HasSubstr;
-    const verrou::Attentes attentes(screen(), "JEU");
+INSTANTIATE_TEST_SUITE_P(
+    Regles, AjoutRefuse,
+    ::testing::Values(CasAjoutRefuse{"DeclencheurSurTableDisparue",
+                                     "CREATE TABLE JOURNAL (MOT TEXT); CREATE TRIGGER NOTE AFTER INSERT ON DICO2 BEGIN "
+                                     "INSERT INTO JOURNAL VALUES (new.MOT); END; DROP TABLE JOURNAL"},
+                      CasAjoutRefuse{"DeclencheurMuet",
+                                     "CREATE TRIGGER MUET BEFORE INSERT ON DICO2 BEGIN SELECT RAISE(IGNORE); END"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasNonVerifie {
+    const char* nom;
+    int panne;  // SQLITE_BUSY: another connection holds the base; SQLITE_CANTOPEN: no file; else the lookup's step
+    bool baseOuverte;  // the word-database window opened on the base before the round
+    rt::Answer reponse;
+    bool libreALaQuestion;  // the other connection lets go while the question is open
+    const char* cause;
+};
+
+void PrintTo(const CasNonVerifie& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+class MotNonVerifie : public ArbitrageTest, public ::testing::WithParamInterface<CasNonVerifie> {
+protected:
+    void Abime() {
+        const CasNonVerifie& c = GetParam();
+        if (c.panne == SQLITE_BUSY) attentes_.emplace(screen(), "JEU");
+        if (c.panne == SQLITE_CANTOPEN) std::filesystem::remove(folder() / "kvr.mdb");
+        if (c.panne == SQLITE_IOERR || c.panne == SQLITE_CORRUPT)
+            moteur_.emplace(false, "SELECT rowid, MOT FROM DICO2 WHERE MOT", c.panne);
+        if (c.baseOuverte) {
+            ASSERT_TRUE(Dictionnaire->BaseOuverte());
+        }
+        if (c.panne == SQLITE_BUSY) verrou_.emplace(folder() / "kvr.mdb");
+        screen().answerBoxes = [this, avant = screen().answerBoxes](const rt::MessageBoxRequest& b) {
+            if (b.title == "ARBITRAGE" && GetParam().libreALaQuestion) verrou_.reset();
+            return avant(b);
+        };
+    }
+    std::size_t Rang(const std::string& fragment) {
+        const auto& lignes = screen().Transcript();
+        std::size_t i = 0;
+        while (i < lignes.size() && lignes[i].find(fragment) == std::string::npos) ++i;
+        return i;
+    }
+
+    std::optional<verrou::Attentes> attentes_;
+    std::optional<panne::MoteurEnPanne> moteur_;
+    std::optional<verrou::Verrou> verrou_;
+};
+
+// A word the base could not be asked about: one box says so with the word and why, then the arbitration as ever
+// (sound 41, 1.6 s) asks under "ARBITRAGE" whether to add a word that could not be checked. No takes the points back;
+// Yes writes the word to the base, then to its list, only if the base takes it by then, and says so when it does not.
+TEST_P(MotNonVerifie, DitPourquoiPuisArbitre) {
+    const CasNonVerifie& c = GetParam();
+    arbitrage = c.reponse;
+    INIT.ScoreJoueur = 0;
     const std::string liste = ReadFile("dico5.TXT");
-    const auto base = DatabaseWords();
+    auto base = DatabaseWords();
     const std::size_t boites = screen().Boxes().size();
     const rt::MousePointer pointeur = screen().Window("JEU").props.pointer;
-    {
-        const verrou::Verrou verrou(folder() / "kvr.mdb");
-        Joue("BRUTE");
+    Abime();
+    const double fin = Joue("BRUTE");
+    verrou_.reset();
+
+    const auto& b = screen().Boxes();
+    ASSERT_GE(b.size(), boites + 2);
+    EXPECT_EQ(b[boites].box.text,
+              "Le mot BRUTE n'a pas pu être vérifié dans la base de mots « kvr.mdb » : " + std::string(c.cause) + ".");
+    EXPECT_EQ(b[boites].box.icon, rt::Icon::Exclamation);
+    EXPECT_EQ(b[boites + 1].box.title, "ARBITRAGE");
+    EXPECT_EQ(b[boites + 1].box.text,
+              "Le mot ' BRUTE ' n'a pas pu être vérifié \r\ndans le dictionnaire de Par-Olix!\r\n\r\n"
+              "Voulez-vous qu'il soit ajouté dans le dictionnaire ?");
+    EXPECT_EQ(b[boites + 1].box.buttons, rt::Buttons::YesNo);
+    EXPECT_NEAR(b[boites].time, fin + 1, 1e-3);
+    EXPECT_LT(Rang("n'a pas pu être vérifié dans la base"), Rang("sound 41"));
+    EXPECT_NEAR(Quand("sound 41"), fin + 1, 1e-3);
+    EXPECT_NEAR(b[boites + 1].time, fin + 1 + 1.6, 1e-3);
+
+    const bool oui = c.reponse == rt::Answer::Yes, ajoute = oui && c.libreALaQuestion;
+    EXPECT_EQ(ReadFile("dico5.TXT"), liste + (ajoute ? "BRUTE\r\n" : ""));
+    if (ajoute) base.push_back("BRUTE");
+    if (c.panne == SQLITE_CANTOPEN) EXPECT_FALSE(std::filesystem::exists(folder() / "kvr.mdb"));
+    else EXPECT_EQ(DatabaseWords(), base);
+    const std::vector<int> sons = SonsDepuis(fin + 0.5);
+    ASSERT_GE(sons.size(), 2u);
+    EXPECT_EQ(sons[1], oui ? 32 : 36);
+    EXPECT_EQ(Peint("JEU.Score(2)"), oui ? " 5" : " 0");
+    EXPECT_EQ(b.size(), boites + (oui && !ajoute ? 3 : 2));
+    if (oui && !ajoute) {
+        EXPECT_THAT(b.back().box.text,
+                    AllOf(HasSubstr(c.cause), HasSubstr("\r\nLe mot BRUTE est accepté, mais faute d'avoir pu être "
+                                                         "vérifié, il n'a été ajouté ni à la base de mots ni à la "
+                                                         "liste de mots de l'ordinateur.")));
     }
-    EXPECT_GT(attentes.TotalMs(), 0);
-    EXPECT_LE(attentes.TotalMs(), 2 * dico::AttenteBaseOccupeeMs);
-    EXPECT_THAT(attentes.Pointeurs(), ::testing::Each(rt::MousePointer::Hourglass));
+    if (!attentes_) return;
+    EXPECT_GT(attentes_->TotalMs(), 0);
+    EXPECT_LE(attentes_->TotalMs(), 2 * dico::AttenteBaseOccupeeMs);
+    EXPECT_THAT(attentes_->Pointeurs(), ::testing::Each(rt::MousePointer::Hourglass));
     EXPECT_EQ(screen().Window("JEU").props.pointer, pointeur);
-    EXPECT_EQ(ReadFile("dico5.TXT"), liste + "BRUTE\r\n");
-    EXPECT_EQ(DatabaseWords(), base);
-    ASSERT_EQ(screen().Boxes().size(), boites + 3);
-    EXPECT_THAT(screen().Boxes()[boites].box.text, HasSubstr("base occupée"));
-    EXPECT_EQ(screen().Boxes()[boites + 1].box.title, "ARBITRAGE");
-    const auto& dernier = screen().Boxes().back().box;
-    EXPECT_THAT(dernier.text,
-                AllOf(HasSubstr("« kvr.mdb » : base occupée"),
-                      HasSubstr("Le mot BRUTE a été ajouté à la liste de mots de l'ordinateur (dico5.TXT), "
-                                "mais pas à la base de mots.")));
-    EXPECT_EQ(dernier.icon, rt::Icon::Exclamation);
-    EXPECT_EQ(Peint("JEU.Score(2)"), " 5");
 }
+
+constexpr const char* Occupee = "base occupée, réessayez dans un instant";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pannes, MotNonVerifie,
+    ::testing::Values(
+        CasNonVerifie{"OccupeeNon", SQLITE_BUSY, true, rt::Answer::No, false, Occupee},
+        CasNonVerifie{"OccupeeOuiToujoursOccupee", SQLITE_BUSY, true, rt::Answer::Yes, false, Occupee},
+        CasNonVerifie{"OccupeeOuiPuisLibre", SQLITE_BUSY, true, rt::Answer::Yes, true, Occupee},
+        CasNonVerifie{"OccupeeDesLOuvertureOuiToujoursOccupee", SQLITE_BUSY, false, rt::Answer::Yes, false, Occupee},
+        CasNonVerifie{"OccupeeDesLOuvertureOuiPuisLibre", SQLITE_BUSY, false, rt::Answer::Yes, true, Occupee},
+        CasNonVerifie{"LectureEnEchecNon", SQLITE_IOERR, true, rt::Answer::No, false,
+                      "erreur de lecture ou d'écriture sur le disque"},
+        CasNonVerifie{"EndommageeOui", SQLITE_CORRUPT, true, rt::Answer::Yes, false, "base endommagée"},
+        CasNonVerifie{"FichierAbsentOui", SQLITE_CANTOPEN, false, rt::Answer::Yes, false,
+                      "fichier introuvable ou inaccessible"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
