@@ -10,7 +10,7 @@
 enum class Verdict { Present, Absent, NonVerifie };
 
 struct Consultation {
-    Verdict verdict = Verdict::Absent;
+    Verdict verdict;
     dico::CompteRendu echec;  // why, when NonVerifie
 };
 
