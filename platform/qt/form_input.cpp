@@ -104,6 +104,7 @@ bool FormWindow::Key(QWidget& receiver, const QKeyEvent& e) {
         k.type = InputEvent::Type::Key;
         k.form = form_.Id();
         k.key = *key;
+        k.repeat = e.isAutoRepeat();
         queue_.Push(std::move(k));
     }
     return false;

@@ -1,5 +1,6 @@
 // The loop's contract on the Qt backend: timers under a modal dialog and a blocking wait, repaint, close, boxes.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
@@ -201,6 +202,41 @@ TEST_F(QtLoopTest, AQuestionIsAnsweredByItsButtonsOnly) {
         EXPECT_EQ(MsgBox("Sûr ?", c.buttons, Icon::Question, "FIN"), c.expected);
         EXPECT_TRUE(stayed) << "answered before its last key";
     }
+}
+
+// The keyboard's repeats of a key held down, as Qt reports them.
+void SendRepeats(QWidget& receiver, std::initializer_list<Qt::Key> keys) {
+    for (Qt::Key key : keys) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&receiver, &repeat);
+    }
+}
+
+// A key held down answers no box and presses no focused button of a window by its repeats; a fresh press does.
+TEST_F(QtLoopTest, RepeatsOfAKeyHeldDownAnswerNothing) {
+    for (const auto& [buttons, expected] : {std::pair{Buttons::YesNo, Answer::Yes}, std::pair{Buttons::Ok, Answer::Ok}}) {
+        bool stayed = false;
+        QTimer::singleShot(100, [&] {
+            QMessageBox* box = OpenBox();
+            ASSERT_NE(box, nullptr);
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            SendRepeats(*focus, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape});
+            QCoreApplication::processEvents();
+            stayed = box->isVisible();
+            if (stayed) QTest::keyClick(focus, Qt::Key_Return);
+        });
+        EXPECT_EQ(MsgBox("Effacer ?", buttons, Icon::Question, "MOT"), expected);
+        EXPECT_TRUE(stayed) << "answered by a repeat";
+    }
+    MODALE->Show();
+    DoEvents();
+    QWidget& ok = *screen().WidgetFor(MODALE->Ok);
+    SendRepeats(ok, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space});
+    DoEvents();
+    EXPECT_TRUE(MODALE->Visible()) << "its button pressed by a repeat";
+    QTest::keyClick(&ok, Qt::Key_Return);
+    DoEvents();
+    EXPECT_FALSE(MODALE->Visible());
 }
 
 // A window lies where the runtime places its outer rectangle and is as large as the runtime measures it, menu bar
