@@ -44,21 +44,6 @@ protected:
 
 }  // namespace
 
-// Qt's buttons and dialogs act on every Return and Escape, repeats included: a key held down on the button that
-// opens a question would answer it the moment it shows.
-bool HeldKeys::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!key.isAutoRepeat()) return false;
-    switch (key.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-        case Qt::Key_Escape: return true;
-        default: return false;
-    }
-}
-
 // Not a child of its owner, which may be closed first, but the system's transient window over it, centred.
 void MessageBoxes::Own(QMessageBox& box, QWidget& owner) {
     box.setWindowModality(Qt::WindowModal);
@@ -98,8 +83,6 @@ void MessageBoxes::Open(const MessageBoxRequest& request, QWidget* owner) {
         b.setProperty("answered", true);
         queue_.Push(std::move(e));
     });
-    b.installEventFilter(&held_);
-    for (QWidget* w : b.findChildren<QWidget*>()) w->installEventFilter(&held_);
     if (owner) Own(b, *owner);
     b.open();
     open_[id] = std::move(box);

@@ -10,12 +10,6 @@
 
 namespace rt::qt {
 
-// Watches a box and its buttons: the keyboard's repeats of a key held down answer no box.
-class HeldKeys : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
 class MessageBoxes {
 public:
     explicit MessageBoxes(InputQueue& queue) : queue_(queue) {}
@@ -30,7 +24,6 @@ private:
     static void Own(QMessageBox& box, QWidget& owner);
 
     InputQueue& queue_;
-    HeldKeys held_;
     std::map<int, std::unique_ptr<QMessageBox>> open_;
 };
 
