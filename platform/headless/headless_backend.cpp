@@ -58,10 +58,17 @@ void HeadlessBackend::Press(const std::string& form, Key key, double at, const s
 void HeadlessBackend::Close(const std::string& form, double at) {
     Schedule(at, Event(InputEvent::Type::Close), Aim::Form, form);
 }
-void HeadlessBackend::PressKey(Key key, double at) {
+void HeadlessBackend::PressKey(Key key, double at, bool repeat) {
     InputEvent e = Event(InputEvent::Type::Key);
     e.key = key;
+    e.repeat = repeat;
     Schedule(at, e, Aim::Keyboard);
+}
+void HeadlessBackend::HoldKey(Key key, double at, double seconds) {
+    constexpr double delay = 0.66, interval = 0.04;
+    const double from = at < 0 ? now_ : at;
+    PressKey(key, from);
+    for (int i = 0; delay + i * interval < seconds; ++i) PressKey(key, from + delay + i * interval, true);
 }
 
 std::optional<double> HeadlessBackend::NextScripted() const {
@@ -143,7 +150,7 @@ std::string HeadlessBackend::ActiveWindow() const {
 std::optional<InputEvent> HeadlessBackend::ToActive(InputEvent e) {
     if (active_.box != 0) {
         const auto it = std::ranges::find(open_, active_.box, &OpenBox::id);
-        return it == open_.end() ? std::nullopt : BoxKey(*it, e.key);
+        return it == open_.end() ? std::nullopt : BoxKey(*it, e);
     }
     Form* f = Runtime::Current().FindForm(active_.form);
     if (!f) return std::nullopt;
@@ -151,16 +158,18 @@ std::optional<InputEvent> HeadlessBackend::ToActive(InputEvent e) {
     return e;
 }
 
-// The platform's box: the keyboard presses its buttons; a question has no other way out.
-std::optional<InputEvent> HeadlessBackend::BoxKey(OpenBox& box, Key key) {
+// The platform's box: the keyboard presses its buttons; a question has no other way out. A key held down answers
+// it once: the repeats of the keys that answer do nothing.
+std::optional<InputEvent> HeadlessBackend::BoxKey(OpenBox& box, const InputEvent& key) {
     const int buttons = box.buttons == Buttons::YesNo ? 2 : 1;
-    switch (key) {
+    switch (key.key) {
         case Key::Enter:
         case Key::Space:
+            if (key.repeat) return std::nullopt;
             if (buttons == 1) return Answered(box.id, Answer::Ok);
             return Answered(box.id, box.focus == 0 ? Answer::Yes : Answer::No);
         case Key::Escape:
-            if (buttons == 1) return Answered(box.id, Answer::Ok);
+            if (buttons == 1 && !key.repeat) return Answered(box.id, Answer::Ok);
             return std::nullopt;
         case Key::Tab:
         case Key::BackTab:

@@ -57,7 +57,7 @@ public:
     // Answers message boxes as they open; without it, OK boxes get OK and Yes/No boxes fail the run. Answer::None
     // leaves the box open for the keyboard (PressKey), as the platform's box takes it: Enter and Space press the
     // focused button (the first at opening), Tab and the arrows move between the buttons, Escape answers an OK box
-    // and leaves a Yes/No question open.
+    // and leaves a Yes/No question open; a key held down answers no box by its repeats.
     std::function<Answer(const MessageBoxRequest&)> answerBoxes;
     // How long a box stays open before its answer is given (virtual seconds).
     double boxDelay = 0;
@@ -76,8 +76,12 @@ public:
     void Type(const std::string& path, const std::string& wholeText, double at = -1, int caret = -1);
     void Scroll(const std::string& path, int value, double at = -1);
     void Press(const std::string& form, Key key, double at = -1, const std::string& menuPath = "");
-    // A key on the keyboard: it goes to the window active when it is served, a form or a box.
-    void PressKey(Key key, double at = -1);
+    // A key on the keyboard: it goes to the window active when it is served, a form or a box. repeat: sent again
+    // by the keyboard's auto-repeat, the key held down.
+    void PressKey(Key key, double at = -1, bool repeat = false);
+    // A key held down for the seconds given, then released: one press, then the repeats at the X server's default
+    // pace (the first after 660 ms, then 25 a second), each going where the keyboard is when it is served.
+    void HoldKey(Key key, double at, double seconds);
     void Close(const std::string& form, double at = -1);
 
     // ---- What the test reads ----
@@ -153,7 +157,7 @@ private:
     std::optional<InputEvent> Resolve(const Scripted& s);
     std::optional<InputEvent> AtCentre(InputEvent e, const Control& c);
     std::optional<InputEvent> ToActive(InputEvent e);
-    std::optional<InputEvent> BoxKey(OpenBox& box, Key key);
+    std::optional<InputEvent> BoxKey(OpenBox& box, const InputEvent& key);
     InputEvent Answered(int box, Answer answer);
     void Activate(const std::string& form);
     void Deactivated(const Form& form);

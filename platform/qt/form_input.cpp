@@ -92,7 +92,7 @@ bool FormWindow::Pointer(QWidget& receiver, const QMouseEvent& e) {
     return mine;
 }
 
-bool FormWindow::Key(QWidget& receiver, const QKeyEvent& e) {
+bool FormWindow::Key(QWidget& receiver, const QKeyEvent& e, bool repeat) {
     // The menus are Qt's own, their popups too.
     if (receiver.window() != window_.get() || &receiver == &window_->Bar() || window_->Bar().isAncestorOf(&receiver))
         return true;
@@ -104,6 +104,7 @@ bool FormWindow::Key(QWidget& receiver, const QKeyEvent& e) {
         k.type = InputEvent::Type::Key;
         k.form = form_.Id();
         k.key = *key;
+        k.repeat = repeat;
         queue_.Push(std::move(k));
     }
     return false;

@@ -81,8 +81,9 @@ public:
     // when the widget may act on it too: it is the native control that the runtime's rule names there.
     bool Pointer(QWidget& receiver, const QMouseEvent& e);
     // A key on one of the window's widgets: the runtime owns Tab, and Enter, Space and the arrows where they
-    // press a button or move a scroll bar. True when the widget may act on it.
-    bool Key(QWidget& receiver, const QKeyEvent& e);
+    // press a button or move a scroll bar; repeat: the press repeats a key held down. True when the widget may act
+    // on it.
+    bool Key(QWidget& receiver, const QKeyEvent& e, bool repeat);
 
 private:
     struct Entry {

@@ -1,8 +1,10 @@
-// Qt's mouse, keys and window activations for the runtime: F1 anywhere, the rest handed to the window they reach.
+// Qt's mouse, keys and window activations for the runtime: F1 anywhere, a key held down acting once, the rest
+// handed to the window they reach.
 #include "platform/qt/input_filter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -15,7 +17,30 @@ namespace {
 
 FormId FormOf(const QObject* o) { return o ? o->property(FormProperty).toULongLong() : 0; }
 
+// Qt's boxes press their buttons on every Return, Enter, Space or Escape: a repeat would answer a box that a key
+// held down opened.
+bool AnswersABox(const QWidget* widget, const QKeyEvent& key) {
+    if (!widget || !qobject_cast<const QMessageBox*>(widget->window())) return false;
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
+
+// Seen again as it goes from a widget to its parents: the same release, or the same press, tells the same.
+bool KeyRepeats::Repeat(const QKeyEvent& e) {
+    if (e.type() == QEvent::KeyRelease) {
+        released_ = e.key();
+        releasedAt_ = e.timestamp();
+        return false;
+    }
+    return e.isAutoRepeat() || (e.key() == released_ && releasedAt_ != 0 && e.timestamp() == releasedAt_);
+}
 
 FormWindow* InputFilter::WindowOf(const QWidget& widget) const {
     const FormId form = FormOf(widget.window());
@@ -33,13 +58,19 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
                        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     if (!mouse && !key) return false;
-    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1)
-        return HelpKey(*static_cast<QKeyEvent*>(event));
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (key) return KeyFilter(widget, *static_cast<QKeyEvent*>(event));
     FormWindow* window = widget ? WindowOf(*widget) : nullptr;
-    if (!window) return false;
-    if (mouse) return !window->Pointer(*widget, *static_cast<QMouseEvent*>(event));
-    return !window->Key(*widget, *static_cast<QKeyEvent*>(event));
+    return window && !window->Pointer(*widget, *static_cast<QMouseEvent*>(event));
+}
+
+// A key's repeats press no button and answer no box: the runtime tells for its windows, Qt's boxes drop them.
+bool InputFilter::KeyFilter(QWidget* widget, const QKeyEvent& key) {
+    const bool repeat = repeats_.Repeat(key);
+    if (key.type() == QEvent::KeyPress && key.key() == Qt::Key_F1) return HelpKey(key);
+    FormWindow* window = widget ? WindowOf(*widget) : nullptr;
+    if (window) return !window->Key(*widget, key, repeat);
+    return repeat && AnswersABox(widget, key);
 }
 
 // F1 belongs to the runtime: it names the active form, and the open menu when there is one.

@@ -14,6 +14,19 @@ namespace rt::qt {
 
 class FormWindow;
 
+// Tells the keyboard's repeats of a key held down. X sends each repeat as a release and a press of one moment; Qt
+// marks the pair auto-repeated only when it finds the press already waiting behind the release, which it often
+// does not as the keyboard goes to a window just shown, so the moment tells them apart too.
+class KeyRepeats {
+public:
+    // Every key event, in the order the application gets them: true for a press that repeats a key held down.
+    bool Repeat(const QKeyEvent& e);
+
+private:
+    int released_ = 0;        // the key released last
+    quint64 releasedAt_ = 0;  // when, by the window system's clock; events made by hand carry 0, no moment
+};
+
 // Installed on the application: sees every event before any widget does.
 class InputFilter : public QObject {
 public:
@@ -28,9 +41,11 @@ protected:
 
 private:
     FormWindow* WindowOf(const QWidget& widget) const;
+    bool KeyFilter(QWidget* widget, const QKeyEvent& key);
     bool HelpKey(const QKeyEvent& key);
 
     InputQueue& queue_;
+    KeyRepeats repeats_;
     WindowLookup windows_;
     Activation activated_;
 };

@@ -17,7 +17,7 @@ struct InputEvent {
         MouseUp,     // form, x, y: released; a press and a release on one control click it
         MouseMove,   // form, x, y
         Menu,        // control: a menu entry chosen (menus lie outside the client area)
-        Key,         // form, key (control: the open menu, for F1)
+        Key,         // form, key, repeat (control: the open menu, for F1)
         TextEdit,    // control, text: the text box's whole new text as the user left it; value: the caret (bytes)
         Scroll,      // control, value
         Close,       // form: the user asks the window to close
@@ -28,6 +28,7 @@ struct InputEvent {
     FormId form = 0;
     ControlId control = 0;
     Key key = Key::Enter;
+    bool repeat = false;  // a key held down, sent again by the keyboard's auto-repeat
     std::string text;
     int value = 0;
     int box = 0;

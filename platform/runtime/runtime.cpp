@@ -369,7 +369,8 @@ void Runtime::OpenHelpAt(const InputEvent& e, Form& f) {
     backend_->OpenHelp({helpFile, context ? HelpCommand::Context : HelpCommand::Contents, context, {}});
 }
 
-// Tab walks the focus; Enter and Space press the focused button; the arrows move the focused scroll bar.
+// Tab walks the focus; Enter and Space press the focused button; the arrows move the focused scroll bar. A key
+// held down presses a button once: its repeats would answer the question that press opened, then press again.
 void Runtime::DispatchKey(const InputEvent& e, Form& f) {
     if (e.key == Key::F1) return OpenHelpAt(e, f);
     if (e.key == Key::Tab || e.key == Key::BackTab) {
@@ -381,7 +382,7 @@ void Runtime::DispatchKey(const InputEvent& e, Form& f) {
     HandlerScope scope(f);
     const Props& p = focused->Model();
     if (p.kind == Kind::CommandButton && (e.key == Key::Enter || e.key == Key::Space)) {
-        if (focused->Click) focused->Click();
+        if (!e.repeat && focused->Click) focused->Click();
     } else if (p.kind == Kind::HScrollBar && (e.key == Key::Left || e.key == Key::Up)) {
         focused->SetValue(p.value - p.smallChange);
     } else if (p.kind == Kind::HScrollBar && (e.key == Key::Right || e.key == Key::Down)) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a window manager, for the keyboard player: Tab in the word-database window moves a mark
-# that shows; the count dialog opens on "rien" at its second opening too; a Yes/No question outlasts Escape and
-# the window manager's close request, and keeps the keyboard after a click on the game window beneath it.
+# that shows, and Return held down on "Supprimer" asks once and deletes nothing until pressed afresh; the count
+# dialog opens on "rien" at its second opening too; a Yes/No question outlasts Escape and the window manager's
+# close request, and keeps the keyboard after a click on the game window beneath it.
 # Usage: tests/e2e/clavier.sh [build folder, default build]. Screenshots go to <build>/e2e-artefacts/clavier.
 # Exits 77 (skipped) only when no virtual display can be started.
 set -euo pipefail
@@ -12,13 +13,15 @@ source "$here/tests/e2e/lib-fenetres.sh"
 DICO_HAUTEUR=4935
 CHERCHE_BOUTON="3075 2580 1260 375"
 AJOUTER_BOUTON="4740 4080 1395 435"
+SUPPRIMER_BOUTON="4740 3540 1395 435"
 # The count 9 of the count dialog, and the answer row's first cell on the game window, which the count dialog
 # leaves uncovered.
 NEUF="5767 1372"
 REPONSE_1="540 1670 600 795"
 
 # Informations > Dico, then Tab twice from the text box: the mark goes to "Cherche", then to "Ajouter", and each
-# button's pixels change as it comes and as it goes. The window is closed by its close box.
+# button's pixels change as it comes and as it goes. Then Return held down on "Supprimer"; the window is closed by
+# its close box.
 dictionnaire() {
   local dico cherche ajouter avant_c avant_a
   vers_jeu
@@ -44,9 +47,57 @@ dictionnaire() {
     echec "Tab from \"Cherche\" to \"Ajouter\" left \"Cherche\" as it was"
   phase "Tab: the mark on \"Ajouter\"" dico-ajouter
   xv_shoot "$artefacts/dico-ajouter-bouton.png" "$ajouter"
+  retour_tenu
   xv_click_close_box "$dico" || echec "the word-database window went away before its close box"
   xv_wait_gone '^DICTIONNAIRE KVR$' "$XV_PATIENCE" ||
     echec "a click on the close box of the word-database window left it open"
+}
+
+# A query on the word database of the working folder, which the game has open.
+base() { sqlite3 -cmd '.timeout 10000' "$work/kvr.mdb" "$1"; }
+
+# Return let go when something went wrong while it was held down, then the run stopped.
+lache() {
+  xdotool keyup Return
+  echec "$@"
+}
+
+# One more Tab: the mark on "Supprimer". Return held down there asks "effacer ce mot ?" over the word shown, the
+# base's first; the key is kept down for 3 s more once the question has the keyboard, while X repeats it 25 times a
+# second. Then the base has lost no word and the question is open, the game's only box; a fresh Return answers
+# Oui, and exactly one word goes.
+retour_tenu() {
+  local supprimer avant mots titre boite start
+  supprimer="$(xv_region $SUPPRIMER_BOUTON)"
+  avant="$(xv_region_sum "$supprimer")"
+  mots="$(base 'SELECT COUNT(*) FROM DICO2')"
+  titre="$(base 'SELECT UPPER(MOT) FROM DICO2 ORDER BY rowid LIMIT 1')"
+  xdotool key Tab
+  xv_wait_change "$supprimer" "$avant" "$XV_PATIENCE" ||
+    echec "Tab from \"Ajouter\" to \"Supprimer\" changed no pixel of \"Supprimer\""
+  xdotool keydown Return
+  boite="$(xv_wait_window "^$titre\$" "$XV_PATIENCE")" || lache "Return on \"Supprimer\" asked no question"
+  xv_wait_active "$boite" "$XV_PATIENCE" || lache "the question of \"Supprimer\" opened without the keyboard"
+  sleep 3
+  phase "Return held down 3 s over the question of \"Supprimer\"" dico-retour-tenu
+  xdotool keyup Return
+  sleep 1
+  [ "$(base 'SELECT COUNT(*) FROM DICO2')" = "$mots" ] ||
+    echec "Return held down on \"Supprimer\" deleted $((mots - $(base 'SELECT COUNT(*) FROM DICO2'))) words"
+  xv_shown "$boite" || echec "the repeats of Return held down answered the question of \"Supprimer\""
+  [ "$(xv_windows | wc -l)" = 3 ] || echec "Return held down on \"Supprimer\" opened more than one question"
+  xdotool key Return
+  start=$SECONDS
+  until [ "$(base 'SELECT COUNT(*) FROM DICO2')" != "$mots" ]; do
+    xv_before "$start" "$XV_PATIENCE" || echec "a fresh Return to the question of \"Supprimer\" deleted no word"
+    sleep 0.1
+  done
+  xv_wait_gone "^$titre\$" "$XV_PATIENCE" || echec "the question of \"Supprimer\" stayed open after Oui"
+  sleep 1
+  [ "$(base 'SELECT COUNT(*) FROM DICO2')" = $((mots - 1)) ] ||
+    echec "a fresh Return deleted $((mots - $(base 'SELECT COUNT(*) FROM DICO2'))) words, not one"
+  [ "$(xv_windows | wc -l)" = 2 ] || echec "after Oui to \"Supprimer\" another box opened"
+  phase "a fresh Return: Oui, one word deleted" dico-supprime
 }
 
 # The first claim is the player's: 9, a count the computer never beats, then no word spelled; the game's

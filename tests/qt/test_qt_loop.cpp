@@ -1,5 +1,6 @@
 // The loop's contract on the Qt backend: timers under a modal dialog and a blocking wait, repaint, close, boxes.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
@@ -201,6 +202,57 @@ TEST_F(QtLoopTest, AQuestionIsAnsweredByItsButtonsOnly) {
         EXPECT_EQ(MsgBox("Sûr ?", c.buttons, Icon::Question, "FIN"), c.expected);
         EXPECT_TRUE(stayed) << "answered before its last key";
     }
+}
+
+// A key as X sends it, pressed then released at a moment of the window system's clock (milliseconds).
+void SendKey(QWidget& receiver, Qt::Key key, ulong moment) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, key, Qt::NoModifier);
+        e.setTimestamp(moment);
+        QApplication::sendEvent(&receiver, &e);
+    }
+}
+
+// The repeats of keys held down, as X sends them: each a release and a press of one moment, which Qt marks
+// auto-repeated, or not when it has not seen the press yet as it takes the release.
+void SendRepeats(QWidget& receiver, std::initializer_list<Qt::Key> keys, ulong moment) {
+    for (Qt::Key key : keys)
+        for (bool marked : {true, false}) {
+            moment += 40;
+            for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent e(type, key, Qt::NoModifier, QString(), marked);
+                e.setTimestamp(moment);
+                QApplication::sendEvent(&receiver, &e);
+            }
+        }
+}
+
+// A key held down answers no box and presses no focused button of a window by its repeats; a fresh press does.
+TEST_F(QtLoopTest, RepeatsOfAKeyHeldDownAnswerNothing) {
+    for (const auto& [buttons, expected] :
+         {std::pair{Buttons::YesNo, Answer::Yes}, std::pair{Buttons::Ok, Answer::Ok}}) {
+        bool stayed = false;
+        QTimer::singleShot(100, [&] {
+            QMessageBox* box = OpenBox();
+            ASSERT_NE(box, nullptr);
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            SendRepeats(*focus, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}, 1000);
+            QCoreApplication::processEvents();
+            stayed = box->isVisible();
+            if (stayed) SendKey(*focus, Qt::Key_Return, 2000);
+        });
+        EXPECT_EQ(MsgBox("Effacer ?", buttons, Icon::Question, "MOT"), expected);
+        EXPECT_TRUE(stayed) << "answered by a repeat";
+    }
+    MODALE->Show();
+    DoEvents();
+    QWidget& ok = *screen().WidgetFor(MODALE->Ok);
+    SendRepeats(ok, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, 3000);
+    DoEvents();
+    EXPECT_TRUE(MODALE->Visible()) << "its button pressed by a repeat";
+    SendKey(ok, Qt::Key_Return, 4000);
+    DoEvents();
+    EXPECT_FALSE(MODALE->Visible());
 }
 
 // A window lies where the runtime places its outer rectangle and is as large as the runtime measures it, menu bar

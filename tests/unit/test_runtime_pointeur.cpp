@@ -7,6 +7,7 @@
 #include "platform/runtime/design.h"
 #include "platform/runtime/form.h"
 #include "platform/runtime/hit.h"
+#include "platform/runtime/timer.h"
 #include "tests/testkit/testkit.h"
 
 using namespace rt;
@@ -128,6 +129,7 @@ public:
     HScrollBar Regleur{*this, "Regleur"};
     CommandButton Fleche{*this, "Fleche"};
     Label Titre{*this, "Titre"};
+    Timer Boite{*this, "Boite", 2000, false};
 };
 
 FormRef<Saisie> SAISIE;
@@ -223,6 +225,46 @@ TEST_F(FocusTest, KeysActOnTheFocusedControl) {
         valeurs.push_back(f.Regleur.Value());
     }
     EXPECT_EQ(valeurs, (std::vector<int>{12, 12, 11, 10, 10, 11}));
+}
+
+// A key held down presses the focused button once, and a box that opens under it is not answered by its repeats;
+// released, then pressed afresh, it answers the box, then presses the button again. Escape presses no button.
+TEST_F(FocusTest, AKeyHeldDownActsOnce) {
+    const struct {
+        Key touche;
+        Buttons boutons;
+        int appuis;
+        Answer reponse;
+    } cas[] = {
+        {Key::Enter, Buttons::YesNo, 2, Answer::Yes}, {Key::Space, Buttons::YesNo, 2, Answer::Yes},
+        {Key::Enter, Buttons::Ok, 2, Answer::Ok},     {Key::Space, Buttons::Ok, 2, Answer::Ok},
+        {Key::Escape, Buttons::Ok, 0, Answer::Ok},
+    };
+    Saisie& f = *SAISIE;
+    f.Show();
+    screen().answerBoxes = [](const MessageBoxRequest&) { return Answer::None; };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << "case " << &c - cas);
+        int appuis = 0;
+        Answer reponse = Answer::None;
+        double repondue = 0;
+        f.Premier.Click = [&] { ++appuis; };
+        f.Boite.Tick = [&] {
+            f.Boite.SetEnabled(false);
+            reponse = MsgBox("Sûr ?", c.boutons, Icon::Question);
+            repondue = Now();
+        };
+        const double t0 = Now();
+        f.Boite.SetEnabled(true);
+        screen().HoldKey(c.touche, t0 + 1, 3);
+        screen().PressKey(c.touche, t0 + 5);
+        screen().PressKey(c.touche, t0 + 6);
+        RunUntil(t0 + 7);
+        EXPECT_EQ(appuis, c.appuis);
+        EXPECT_EQ(reponse, c.reponse);
+        EXPECT_EQ(repondue, t0 + 5) << "answered by the fresh press, not by a repeat";
+    }
+    EXPECT_EQ(screen().Boxes().size(), std::size(cas));
 }
 
 // Controls built without a font of their own take the window's, which comes before them.
