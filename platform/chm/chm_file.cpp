@@ -2,85 +2,19 @@
 #include "chm/chm_file.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 
 #include "chm/answer.h"
 #include "chm/reader_process.h"
-#include "platform/text/windows_1252.h"
 
 namespace chm {
 namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string baseName(const std::string& path) {
     const auto slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// ---- Sitemaps (.hhc, .hhk): HTML lists of <OBJECT type="text/sitemap"> with Name and Local params.
-
-std::string decodeEntities(std::string text) {
-    static const std::pair<const char*, const char*> entities[] = {
-        {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&#39;", "'"}, {"&amp;", "&"}};
-    for (const auto& [from, to] : entities)
-        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + std::strlen(to)))
-            text.replace(at, std::strlen(from), to);
-    return text;
-}
-
-// The value of attribute `name` in one tag; `tagLower` is the same tag in lower case.
-std::optional<std::string> attribute(const std::string& tag, const std::string& tagLower, const std::string& name) {
-    const auto at = tagLower.find(name + "=");
-    if (at == std::string::npos) return std::nullopt;
-    auto start = at + name.size() + 1;
-    const char quote = start < tag.size() && (tag[start] == '"' || tag[start] == '\'') ? tag[start] : ' ';
-    if (quote != ' ') ++start;
-    const auto end = tag.find_first_of(quote == ' ' ? std::string(" >") : std::string(1, quote), start);
-    return decodeEntities(tag.substr(start, end == std::string::npos ? std::string::npos : end - start));
-}
-
-void readTag(const std::string& tag, int& depth, std::optional<Topic>& entry, std::vector<Topic>& out) {
-    const std::string low = lower(tag);
-    if (low.starts_with("<ul")) ++depth;
-    if (low.starts_with("</ul")) depth = std::max(0, depth - 1);
-    if (low.starts_with("<object") && low.find("text/sitemap") != std::string::npos) entry = Topic{{}, {}, depth};
-    if (low.starts_with("<param") && entry) {
-        const auto name = lower(attribute(tag, low, "name").value_or(""));
-        const auto value = attribute(tag, low, "value").value_or("");
-        if (name == "name" && entry->title.empty()) entry->title = value;
-        if (name == "local" && entry->local.empty()) entry->local = value.starts_with('/') ? value : "/" + value;
-    }
-    if (low.starts_with("</object") && entry) {
-        if (!entry->title.empty() && !entry->local.empty()) out.push_back(*entry);
-        entry.reset();
-    }
-}
-
-std::vector<Topic> readEntries(const std::string& text) {
-    std::vector<Topic> out;
-    std::optional<Topic> entry;
-    int depth = 0;
-    for (auto open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
-        const auto close = text.find('>', open);
-        if (close == std::string::npos) break;
-        readTag(text.substr(open, close - open + 1), depth, entry, out);
-    }
-    return out;
-}
-
 }  // namespace
-
-// A help file's sitemaps are written in its Windows code page unless their head says UTF-8.
-std::vector<Topic> parseSitemap(const std::string& text) {
-    const std::string low = lower(text);
-    const bool utf8 = low.substr(0, low.find("<ul")).find("charset=utf-8") != std::string::npos;
-    return readEntries(utf8 ? text : text::FromWindows1252(text));
-}
 
 ChmFile::ChmFile(std::map<std::string, std::string> objects) : objects_(std::move(objects)) {
     for (const auto& [path, bytes] : objects_)
@@ -106,9 +40,9 @@ std::optional<std::string> ChmFile::read(const std::string& path) const {
 }
 
 std::optional<std::string> ChmFile::pageNamed(const std::string& fileName) const {
-    const std::string wanted = lower(fileName);
+    const std::string wanted = lowerCase(fileName);
     for (const auto& page : pages_)
-        if (lower(baseName(page)) == wanted) return page;
+        if (lowerCase(baseName(page)) == wanted) return page;
     return std::nullopt;
 }
 
@@ -135,7 +69,7 @@ std::optional<std::string> ChmFile::pageForContext(std::uint32_t context) const 
 
 std::vector<Topic> ChmFile::sitemap(const char* extension) const {
     for (const auto& page : pages_)
-        if (lower(page).ends_with(extension)) return parseSitemap(*read(page));
+        if (lowerCase(page).ends_with(extension)) return parseSitemap(*read(page));
     return {};
 }
 

@@ -8,14 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace chm {
+#include "chm/sitemap.h"
 
-// One entry of the contents or the index: a title and the page it opens ("/regles.htm").
-struct Topic {
-    std::string title;
-    std::string local;
-    int depth = 0;
-};
+namespace chm {
 
 // The help reader (a process of its own) does all the chmlib work and hands the file's objects over;
 // this process only parses bytes it has bounds-checked.
@@ -46,8 +41,5 @@ private:
     std::vector<std::string> pages_;
     std::map<std::uint32_t, std::string> contexts_;
 };
-
-// The title/page entries of a sitemap (.hhc or .hhk text); junk gives fewer entries, never an error.
-std::vector<Topic> parseSitemap(const std::string& text);
 
 }  // namespace chm
