@@ -9,55 +9,62 @@
 namespace chm {
 namespace {
 
-std::string baseName(const std::string& path) {
+std::string baseName(std::string_view path) {
     const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return std::string(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace
 
-ChmFile::ChmFile(std::map<std::string, std::string> objects) : objects_(std::move(objects)) {
+void ChmFile::keep(std::map<std::string, std::string_view> objects) {
+    objects_ = std::move(objects);
     for (const auto& [path, bytes] : objects_)
         if (path.size() > 1 && path[1] != '#' && path[1] != '$') pages_.push_back(path);
     readContextMap();
 }
 
 std::unique_ptr<ChmFile> ChmFile::open(const std::string& path, const std::string& reader) {
-    const auto answer = readWithReader(reader, path);
-    return answer ? fromAnswer(*answer) : nullptr;
+    auto answer = readWithReader(reader, path);
+    return answer ? fromAnswer(std::move(*answer)) : nullptr;
 }
 
-std::unique_ptr<ChmFile> ChmFile::fromAnswer(const std::string& answer) {
-    auto objects = parseAnswer(answer);
+// The objects are seen inside the answer where the file keeps it, never copied out of it.
+std::unique_ptr<ChmFile> ChmFile::fromAnswer(std::string answer) {
+    std::unique_ptr<ChmFile> file(new ChmFile(std::move(answer)));
+    auto objects = parseAnswer(file->answer_);
     if (!objects) return nullptr;
-    return std::unique_ptr<ChmFile>(new ChmFile(std::move(*objects)));
+    file->keep(std::move(*objects));
+    return file;
 }
 
-std::optional<std::string> ChmFile::read(const std::string& path) const {
+std::optional<std::string_view> ChmFile::object(const std::string& path) const {
     const auto found = objects_.find(path.starts_with('/') ? path : "/" + path);
     if (found == objects_.end()) return std::nullopt;
     return found->second;
 }
 
-std::optional<std::string> ChmFile::pageNamed(const std::string& fileName) const {
-    const std::string wanted = lowerCase(fileName);
-    for (const auto& page : pages_)
-        if (lowerCase(baseName(page)) == wanted) return page;
-    return std::nullopt;
+std::optional<std::string> ChmFile::read(const std::string& path) const {
+    const auto bytes = object(path);
+    if (!bytes) return std::nullopt;
+    return std::string(*bytes);
 }
 
 // #IVB holds a byte count, then (context number, offset into #STRINGS) pairs; each string names the
-// aliased page as it was on the compiling machine, so only its file name is matched.
+// aliased page as it was on the compiling machine, so only its file name is matched, without case, with
+// the first page of that name.
 void ChmFile::readContextMap() {
-    const auto ivb = read("/#IVB");
-    const auto strings = read("/#STRINGS");
+    const auto ivb = object("/#IVB");
+    const auto strings = object("/#STRINGS");
     if (!ivb || !strings || ivb->size() < 4) return;
+    std::map<std::string, std::string> pageNamed;
+    for (const auto& page : pages_) pageNamed.emplace(lowerCase(baseName(page)), page);
     const std::size_t end = std::min<std::size_t>(ivb->size(), 4 + std::size_t{readU32(*ivb, 0)});
     for (std::size_t at = 4; at + 8 <= end; at += 8) {
         const std::uint32_t offset = readU32(*ivb, at + 4);
         if (offset >= strings->size()) continue;
-        const auto target = pageNamed(baseName(strings->substr(offset, strings->find('\0', offset) - offset)));
-        if (target) contexts_.emplace(readU32(*ivb, at), *target);
+        const auto target =
+            pageNamed.find(lowerCase(baseName(strings->substr(offset, strings->find('\0', offset) - offset))));
+        if (target != pageNamed.end()) contexts_.emplace(readU32(*ivb, at), target->second);
     }
 }
 
@@ -69,7 +76,7 @@ std::optional<std::string> ChmFile::pageForContext(std::uint32_t context) const 
 
 std::vector<Topic> ChmFile::sitemap(const char* extension) const {
     for (const auto& page : pages_)
-        if (lowerCase(page).ends_with(extension)) return parseSitemap(*read(page));
+        if (lowerCase(page).ends_with(extension)) return parseSitemap(*object(page));
     return {};
 }
 

@@ -88,7 +88,8 @@ int listObject(chmFile*, chmUnitInfo* unit, void* context) {
 // again from its reset point for every object.
 std::optional<std::string> answerOf(chmFile* file) {
     std::vector<chmUnitInfo> units;
-    if (chm_enumerate(file, CHM_ENUMERATE_ALL, listObject, &units) == 0) return std::nullopt;
+    if (chm_enumerate(file, CHM_ENUMERATE_ALL, listObject, &units) == 0 || units.size() > maxObjects)
+        return std::nullopt;
     std::sort(units.begin(), units.end(), [](const chmUnitInfo& a, const chmUnitInfo& b) {
         return std::tie(a.space, a.start) < std::tie(b.space, b.start);
     });

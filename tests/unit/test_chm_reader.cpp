@@ -119,6 +119,29 @@ std::pair<std::uint64_t, std::uint64_t> FluxCompresse(const std::string& chemin)
     return {chm::readU64(Lit(chemin), 0x58) + flux.start, flux.length};
 }
 
+// A stand-in reader that answers the bytes `reponse`, whatever file it is given.
+std::string LecteurQuiRepond(const std::string& reponse) {
+    const std::string octets = Ecrit("parolix_reponse", reponse);
+    const std::string lecteur = Ecrit("parolix_lecteur.sh", "#!/bin/sh\nexec cat '" + octets + "'\n");
+    fs::permissions(lecteur, fs::perms::owner_all);
+    return lecteur;
+}
+
+// The line `cle` of /proc/self/status, in kilobytes.
+long Kilooctets(const std::string& cle) {
+    std::ifstream status("/proc/self/status");
+    for (std::string ligne; std::getline(status, ligne);)
+        if (ligne.starts_with(cle)) return std::stol(ligne.substr(cle.size()));
+    return 0;
+}
+
+// The peak of resident memory starts again from what is resident now.
+bool PicRemisAZero() {
+    std::ofstream remise("/proc/self/clear_refs");
+    remise << "5" << std::flush;
+    return remise.good();
+}
+
 // Text with a tag in it and no control character but white space.
 bool LitCommeHtml(const std::string& page) {
     return page.find('<') != std::string::npos && std::ranges::none_of(page, [](unsigned char c) {
@@ -130,7 +153,7 @@ bool LitCommeHtml(const std::string& page) {
 
 // The reader has the pipe and /dev/null only; killed during its wait, the game leaves no reader running.
 TEST(ChmReader, HoldsNothingOfTheGameAndDiesWithIt) {
-    const std::string aide = Ecrit("parolix_grande_aide.chm", FichierAide({{"/grand.htm", std::string(1 << 20, 'x')}}));
+    const std::string aide = Ecrit("parolix_grande_aide.chm", FichierAide({{"/grand.htm", std::string(1 << 18, 'x')}}));
     int rapport[2];
     ASSERT_EQ(::pipe(rapport), 0);
     const pid_t jeu = ::fork();
@@ -278,5 +301,29 @@ TEST(ChmReader, ABitFlippedCopyIsRefusedOrReadsWell) {
             ASSERT_TRUE(page.has_value()) << sujet.local;
             EXPECT_TRUE(LitCommeHtml(*page)) << sujet.local;
         }
+    }
+}
+
+// An answer as large as the game takes, in one object or in as many small ones as fit: taken off the pipe,
+// parsed and read as the viewer reads it, it costs the game's memory no more than a few tens of megabytes.
+TEST(ChmReader, AnAnswerAtTheLimitCostsTheGameLittleMemory) {
+    const std::string chemin = "/grand.htm";
+    std::string grand, petits;
+    chm::appendObject(grand, chemin, std::string(chm::maxAnswerSize - 12 - chemin.size(), 'x'));
+    for (int i = 0; petits.size() + 20 <= chm::maxAnswerSize; ++i) chm::appendObject(petits, "/" + std::to_string(i), "");
+    for (const std::string* reponse : {&grand, &petits}) {
+        SCOPED_TRACE(reponse == &grand ? "one object" : "small objects");
+        chm::ReaderProcess lecteur(LecteurQuiRepond(*reponse), "aide.chm");
+        if (!PicRemisAZero()) GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+        const long avant = Kilooctets("VmRSS:");
+        auto etape = lecteur.step();
+        for (; etape == chm::ReaderProcess::Progress::Reading; etape = lecteur.step())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(reponse != &grand || etape == chm::ReaderProcess::Progress::Answered);
+        if (const auto fichier = chm::ChmFile::fromAnswer(lecteur.takeAnswer())) {
+            fichier->contents();
+            for (const auto& page : fichier->pages()) fichier->read(page);
+        }
+        EXPECT_LT(Kilooctets("VmHWM:") - avant, 32 * 1024);
     }
 }
