@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "platform/text/windows_1252.h"
@@ -11,13 +11,22 @@
 namespace chm {
 namespace {
 
-std::string decodeEntities(std::string text) {
-    static const std::pair<const char*, const char*> entities[] = {
-        {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&#39;", "'"}, {"&amp;", "&"}};
-    for (const auto& [from, to] : entities)
-        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + std::strlen(to)))
-            text.replace(at, std::strlen(from), to);
-    return text;
+// Each entity decoded once, where it stands ("&amp;lt;" is "&lt;"), in one pass over the text.
+std::string decodeEntities(std::string_view text) {
+    static constexpr std::pair<std::string_view, char> entities[] = {
+        {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&#39;", '\''}, {"&amp;", '&'}};
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto entity =
+            std::ranges::find_if(entities, [&](const auto& e) { return text.substr(at).starts_with(e.first); });
+        if (entity == std::end(entities)) {
+            out += text[at++];
+        } else {
+            out += entity->second;
+            at += entity->first.size();
+        }
+    }
+    return out;
 }
 
 // The value of attribute `name` in one tag; `tagLower` is the same tag in lower case.
@@ -48,14 +57,16 @@ void readTag(const std::string& tag, int& depth, std::optional<Topic>& entry, st
     }
 }
 
+// A tag runs from '<' to the next '>'; a '<' before that starts another one, so the text is read once.
 std::vector<Topic> readEntries(const std::string& text) {
     std::vector<Topic> out;
     std::optional<Topic> entry;
     int depth = 0;
-    for (auto open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
-        const auto close = text.find('>', open);
-        if (close == std::string::npos) break;
-        readTag(text.substr(open, close - open + 1), depth, entry, out);
+    for (auto open = text.find('<'); open != std::string::npos;) {
+        const auto end = text.find_first_of("<>", open + 1);
+        if (end == std::string::npos) break;
+        if (text[end] == '>') readTag(text.substr(open, end - open + 1), depth, entry, out);
+        open = text[end] == '<' ? end : text.find('<', end);
     }
     return out;
 }

@@ -327,3 +327,21 @@ TEST(ChmReader, AnAnswerAtTheLimitCostsTheGameLittleMemory) {
         EXPECT_LT(Kilooctets("VmHWM:") - avant, 32 * 1024);
     }
 }
+
+// Contents that are one long run of tag openings, and a title that is one long run of entities, are read in
+// one pass: the reader finds the first damaged and reads the second long before its own time limit.
+TEST(ChmReader, ReadsLongSitemapsInOnePass) {
+    std::string entites;
+    for (int i = 0; i < 140000; ++i) entites += "&quot;";
+    const std::string titre = "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"" + entites +
+                              "\"><param name=\"Local\" value=\"jeu.htm\"></object></ul>";
+    const struct {
+        std::string sommaire;
+        int statut;
+    } cas[] = {{std::string(900000, '<') + ">", 1}, {titre, 0}};
+    for (const auto& c : cas) {
+        const auto aide = FichierAide({{"/aide.hhc", c.sommaire}, {"/jeu.htm", "<p>jeu</p>"}});
+        const int statut = StatutLecteur(Ecrit("parolix_long_sommaire.chm", aide));
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == c.statut) << c.sommaire.substr(0, 40) << ": " << statut;
+    }
+}
