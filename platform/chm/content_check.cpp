@@ -2,6 +2,7 @@
 #include "chm/content_check.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -19,7 +20,8 @@ bool hasExtension(const std::string& lowerPath, std::initializer_list<std::strin
 bool readsAsText(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
     constexpr std::string_view whiteSpace = "\t\n\v\f\r";
-    return std::ranges::none_of(bytes, [&](unsigned char c) { return c < 0x20 && whiteSpace.find(c) == whiteSpace.npos; });
+    return std::ranges::none_of(bytes,
+                                [&](unsigned char c) { return c < 0x20 && whiteSpace.find(c) == whiteSpace.npos; });
 }
 
 // The object a topic opens, named as chmlib names objects: its anchor left out, its slashes forward, without

@@ -120,8 +120,8 @@ void HelpViewer::Read(const std::string& path, const std::optional<FileStamp>& s
     results_.clear();
     loading_.reset();
     if (stamp)
-        loading_ = std::make_unique<HelpReading>(ReaderPath(), path,
-                                                 [this](auto file, bool outOfTime) { Loaded(std::move(file), outOfTime); });
+        loading_ = std::make_unique<HelpReading>(
+            ReaderPath(), path, [this](auto file, bool outOfTime) { Loaded(std::move(file), outOfTime); });
     if (!loading_ || !loading_->Started()) {
         // Nothing was read: the next call tries again.
         stamp_.reset();

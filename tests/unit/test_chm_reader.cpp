@@ -111,8 +111,8 @@ std::string Lit(const std::string& chemin) {
 std::pair<std::uint64_t, std::uint64_t> FluxCompresse(const std::string& chemin) {
     chmFile* fichier = chm_open(chemin.c_str());
     chmUnitInfo flux{};
-    const bool trouve =
-        fichier && chm_resolve_object(fichier, "::DataSpace/Storage/MSCompressed/Content", &flux) == CHM_RESOLVE_SUCCESS;
+    const bool trouve = fichier && chm_resolve_object(fichier, "::DataSpace/Storage/MSCompressed/Content", &flux) ==
+                                       CHM_RESOLVE_SUCCESS;
     if (fichier) chm_close(fichier);
     if (!trouve) return {0, 0};
     // The objects' section starts where the file's header says (version 3, at 0x58).
@@ -249,7 +249,8 @@ TEST(ChmReader, RefusesEachDamagedFileKept) {
 TEST(ChmReader, RefusesObjectsThatCannotBeWhatTheFileHolds) {
     const std::string page = "<html><p>jeu</p></html>";
     const auto sommaire = [](const std::string& local) {
-        return "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Jeu\"><param name=\"Local\" value=\"" +
+        return "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Jeu\">"
+               "<param name=\"Local\" value=\"" +
                local + "\"></object></ul>";
     };
     const struct {
@@ -258,15 +259,19 @@ TEST(ChmReader, RefusesObjectsThatCannotBeWhatTheFileHolds) {
         bool lu;
     } cas[] = {
         {"a zero byte in a page", {{"/jeu.htm", std::string("<p>j\0eu</p>", 11)}}, false},
-        {"a control character in a page", {{"/jeu.html", "<p>j\x03" "eu</p>"}}, false},
+        {"a control character in a page", {{"/jeu.html", "<p>\x03jeu</p>"}}, false},
         {"a zero byte in the index", {{"/jeu.htm", page}, {"/aide.hhk", std::string("<ul>\0</ul>", 10)}}, false},
         {"contents without a topic", {{"/jeu.htm", page}, {"/aide.hhc", "<ul><li>Jeu</ul>"}}, false},
         {"contents on a page the file lacks", {{"/jeu.htm", page}, {"/aide.hhc", sommaire("jeux.htm")}}, false},
         {"white space, binary objects, pictures",
-         {{"/jeu.htm", "<p>\tjeu\r\n\f</p>"}, {"/#IVB", std::string(8, '\0')}, {"/a.png", std::string("\x89PNG\0\0", 6)}},
+         {{"/jeu.htm", "<p>\tjeu\r\n\f</p>"},
+          {"/#IVB", std::string(8, '\0')},
+          {"/a.png", std::string("\x89PNG\0\0", 6)}},
          true},
         {"a page in UTF-16", {{"/jeu.htm", std::string("\xFF\xFE<\0p\0>\0", 8)}}, true},
-        {"a topic by anchor, case and backslash", {{"/sous/jeu.htm", page}, {"/aide.hhc", sommaire("sous\\JEU.htm#regles")}}, true},
+        {"a topic by anchor, case and backslash",
+         {{"/sous/jeu.htm", page}, {"/aide.hhc", sommaire("sous\\JEU.htm#regles")}},
+         true},
         {"topics out of the file",
          {{"/jeu.htm", page},
           {"/aide.hhc", sommaire("jeu.htm") + sommaire("http://exemple.fr/") + sommaire("autre.chm::/a.htm")}},
@@ -310,7 +315,8 @@ TEST(ChmReader, AnAnswerAtTheLimitCostsTheGameLittleMemory) {
     const std::string chemin = "/grand.htm";
     std::string grand, petits;
     chm::appendObject(grand, chemin, std::string(chm::maxAnswerSize - 12 - chemin.size(), 'x'));
-    for (int i = 0; petits.size() + 20 <= chm::maxAnswerSize; ++i) chm::appendObject(petits, "/" + std::to_string(i), "");
+    for (int i = 0; petits.size() + 20 <= chm::maxAnswerSize; ++i)
+        chm::appendObject(petits, "/" + std::to_string(i), "");
     for (const std::string* reponse : {&grand, &petits}) {
         SCOPED_TRACE(reponse == &grand ? "one object" : "small objects");
         chm::ReaderProcess lecteur(LecteurQuiRepond(*reponse), "aide.chm");
