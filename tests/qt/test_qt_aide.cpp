@@ -1,5 +1,5 @@
-// The help viewer against hostile and damaged help files: it loads only what the file holds, never makes the
-// game wait for the help reader, and reads a file that failed again only once it has changed.
+// The help viewer against hostile, damaged and slowly read help files: it loads only what the file holds, never
+// makes the game wait for the help reader, reads a damaged file again once it has changed, a slow one at once.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
