@@ -27,18 +27,19 @@ void appendObject(std::string& answer, const std::string& path, const std::strin
     answer += bytes;
 }
 
-std::optional<std::map<std::string, std::string>> parseAnswer(const std::string& answer) {
-    std::map<std::string, std::string> objects;
+std::optional<std::map<std::string, std::string_view>> parseAnswer(std::string_view answer) {
+    std::map<std::string, std::string_view> objects;
     for (std::size_t at = 0; at < answer.size();) {
         if (answer.size() - at < 4) return std::nullopt;
         const std::size_t pathSize = readU32(answer, at);
         if (answer.size() - at - 4 < std::uint64_t{pathSize} + 8) return std::nullopt;
-        std::string path = answer.substr(at + 4, pathSize);
+        std::string path(answer.substr(at + 4, pathSize));
         if (!path.starts_with('/')) return std::nullopt;
         const std::uint64_t size = readU64(answer, at + 4 + pathSize);
         at += 12 + pathSize;
         if (size > answer.size() - at) return std::nullopt;
         objects[std::move(path)] = answer.substr(at, static_cast<std::size_t>(size));
+        if (objects.size() > maxObjects) return std::nullopt;
         at += static_cast<std::size_t>(size);
     }
     return objects;

@@ -6,16 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace chm {
+#include "chm/sitemap.h"
 
-// One entry of the contents or the index: a title and the page it opens ("/regles.htm").
-struct Topic {
-    std::string title;
-    std::string local;
-    int depth = 0;
-};
+namespace chm {
 
 // The help reader (a process of its own) does all the chmlib work and hands the file's objects over;
 // this process only parses bytes it has bounds-checked.
@@ -23,8 +19,8 @@ class ChmFile {
 public:
     // Null when the file is missing, unreadable, damaged or not a help file, or the reader cannot run.
     static std::unique_ptr<ChmFile> open(const std::string& path, const std::string& reader);
-    // The file from the reader's answer; null when the answer is malformed.
-    static std::unique_ptr<ChmFile> fromAnswer(const std::string& answer);
+    // The file from the reader's answer, which it keeps; null when the answer is malformed.
+    static std::unique_ptr<ChmFile> fromAnswer(std::string answer);
 
     // The file's own pages (no system files), as paths inside the file: "/jeu.htm".
     const std::vector<std::string>& pages() const { return pages_; }
@@ -37,17 +33,17 @@ public:
     std::optional<std::string> pageForContext(std::uint32_t context) const;
 
 private:
-    explicit ChmFile(std::map<std::string, std::string> objects);
+    explicit ChmFile(std::string answer) : answer_(std::move(answer)) {}
+    void keep(std::map<std::string, std::string_view> objects);
+    std::optional<std::string_view> object(const std::string& path) const;
     void readContextMap();
-    std::optional<std::string> pageNamed(const std::string& fileName) const;
     std::vector<Topic> sitemap(const char* extension) const;
 
-    std::map<std::string, std::string> objects_;  // every object of the file by path, system files included
+    // The answer is held once: every object of the file by path, system files included, is seen inside it.
+    std::string answer_;
+    std::map<std::string, std::string_view> objects_;
     std::vector<std::string> pages_;
     std::map<std::uint32_t, std::string> contexts_;
 };
-
-// The title/page entries of a sitemap (.hhc or .hhk text); junk gives fewer entries, never an error.
-std::vector<Topic> parseSitemap(const std::string& text);
 
 }  // namespace chm

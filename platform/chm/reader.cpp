@@ -1,4 +1,4 @@
-// The help reader's own work: the file read once, its layout checked, then chmlib on those very bytes.
+// The help reader's own work: the file read once, its layout checked, chmlib on those very bytes, its objects checked.
 #include "chm/reader.h"
 
 #include <chm_lib.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chm/answer.h"
+#include "chm/content_check.h"
 #include "chm/layout_check.h"
 
 namespace chm {
@@ -87,14 +88,18 @@ int listObject(chmFile*, chmUnitInfo* unit, void* context) {
 // again from its reset point for every object.
 std::optional<std::string> answerOf(chmFile* file) {
     std::vector<chmUnitInfo> units;
-    if (chm_enumerate(file, CHM_ENUMERATE_ALL, listObject, &units) == 0) return std::nullopt;
+    if (chm_enumerate(file, CHM_ENUMERATE_ALL, listObject, &units) == 0 || units.size() > maxObjects)
+        return std::nullopt;
     std::sort(units.begin(), units.end(), [](const chmUnitInfo& a, const chmUnitInfo& b) {
         return std::tie(a.space, a.start) < std::tie(b.space, b.start);
     });
+    std::vector<std::string> paths;
+    for (const chmUnitInfo& unit : units) paths.emplace_back(unit.path);
     std::string answer;
     for (chmUnitInfo& unit : units) {
         const auto bytes = retrieve(file, unit);
-        if (!bytes || answer.size() + bytes->size() > maxAnswerSize) return std::nullopt;
+        if (!bytes || answer.size() + bytes->size() > maxAnswerSize || !objectIsSound(unit.path, *bytes, paths))
+            return std::nullopt;
         appendObject(answer, unit.path, *bytes);
     }
     return answer;

@@ -7,7 +7,8 @@
 namespace chm {
 
 // The answer for the help file at `path`: nothing when it is not a regular file, is larger than any help
-// file, or is damaged. chmlib only ever sees the bytes that were checked.
+// file, or is damaged, in its layout or in what chmlib takes out of it. chmlib only ever sees the bytes
+// that were checked.
 std::optional<std::string> readHelpFile(const std::string& path);
 
 }  // namespace chm

@@ -106,6 +106,7 @@ ReaderProcess::Progress ReaderProcess::step() {
     pid_ = -1;
     answered_ = reaped > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!answered_) bytes_.clear();
+    if (reaped > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return Progress::OutOfTime;
     return answered_ ? Progress::Answered : Progress::Failed;
 }
 
@@ -114,7 +115,7 @@ std::optional<std::string> ReaderProcess::answer(std::chrono::milliseconds limit
     for (;;) {
         const Progress progress = step();
         if (progress == Progress::Answered) return takeAnswer();
-        if (progress == Progress::Failed) return std::nullopt;
+        if (progress == Progress::Failed || progress == Progress::OutOfTime) return std::nullopt;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {

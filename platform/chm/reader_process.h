@@ -20,7 +20,8 @@ inline constexpr std::chrono::milliseconds readerTimeLimit{5000};
 // dies with the thread that started it, and is killed when its time is up.
 class ReaderProcess {
 public:
-    enum class Progress { Reading, Answered, Failed };
+    // OutOfTime: the reader's own time limit ended it, which says nothing about the file.
+    enum class Progress { Reading, Answered, Failed, OutOfTime };
 
     // Starts `reader` on `file`; started() says whether it runs.
     ReaderProcess(const std::string& reader, const std::string& file);

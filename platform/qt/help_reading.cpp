@@ -35,7 +35,7 @@ HelpReading::HelpReading(const std::string& reader, const std::string& file, Fin
     deadline_.setSingleShot(true);
     QObject::connect(&deadline_, &QTimer::timeout, [this] {
         process_.stop();
-        Finish(nullptr);
+        Finish(nullptr, true);
     });
     deadline_.start(chm::readerTimeLimit);
 }
@@ -50,16 +50,17 @@ void HelpReading::Step() {
         }
         return;
     }
-    Finish(progress == chm::ReaderProcess::Progress::Answered ? chm::ChmFile::fromAnswer(process_.takeAnswer())
-                                                              : nullptr);
+    using Progress = chm::ReaderProcess::Progress;
+    Finish(progress == Progress::Answered ? chm::ChmFile::fromAnswer(process_.takeAnswer()) : nullptr,
+           progress == Progress::OutOfTime);
 }
 
-void HelpReading::Finish(std::unique_ptr<chm::ChmFile> file) {
+void HelpReading::Finish(std::unique_ptr<chm::ChmFile> file, bool outOfTime) {
     busy_ = false;
     notifier_->setEnabled(false);
     deadline_.stop();
     ending_.stop();
-    finished_(std::move(file));
+    finished_(std::move(file), outOfTime);
 }
 
 }  // namespace rt::qt

@@ -30,8 +30,9 @@ std::optional<FileStamp> StampOf(const std::string& path);
 
 class HelpReading {
 public:
-    // The file, or null when the reader failed, gave a malformed answer or ran out of time.
-    using Finished = std::function<void(std::unique_ptr<chm::ChmFile>)>;
+    // The file, or null when the reader found it damaged, gave a malformed answer or ran out of time; only
+    // the last says `outOfTime`, and then nothing is known of the file.
+    using Finished = std::function<void(std::unique_ptr<chm::ChmFile> file, bool outOfTime)>;
 
     // Starts the reader and returns at once; `finished` runs once, later, from the event loop. It may not
     // destroy this reading, which is done with by then.
@@ -45,7 +46,7 @@ public:
 
 private:
     void Step();
-    void Finish(std::unique_ptr<chm::ChmFile> file);
+    void Finish(std::unique_ptr<chm::ChmFile> file, bool outOfTime);
 
     chm::ReaderProcess process_;
     bool started_;

@@ -106,7 +106,7 @@ void HelpViewer::Open(const HelpRequest& request) {
     if (Reading()) return;
     // The same file as before: shown again, or said again to be damaged without reading it again.
     if (file_) Run(request);
-    else ShowFailure();
+    else ShowFailure(false);
 }
 
 // The file is read again only when another one is asked for or it has changed on the disk.
@@ -120,19 +120,22 @@ void HelpViewer::Read(const std::string& path, const std::optional<FileStamp>& s
     results_.clear();
     loading_.reset();
     if (stamp)
-        loading_ = std::make_unique<HelpReading>(ReaderPath(), path, [this](auto file) { Loaded(std::move(file)); });
+        loading_ = std::make_unique<HelpReading>(
+            ReaderPath(), path, [this](auto file, bool outOfTime) { Loaded(std::move(file), outOfTime); });
     if (!loading_ || !loading_->Started()) {
         // Nothing was read: the next call tries again.
         stamp_.reset();
-        return ShowFailure();
+        return ShowFailure(false);
     }
     ShowMessage("Lecture de l'aide…");
 }
 
-void HelpViewer::Loaded(std::unique_ptr<chm::ChmFile> file) {
+void HelpViewer::Loaded(std::unique_ptr<chm::ChmFile> file, bool outOfTime) {
     file_ = std::move(file);
     browser_.SetFile(file_.get());
-    if (!file_) return ShowFailure();
+    // A busy machine, not the file: the next call reads it again.
+    if (outOfTime) stamp_.reset();
+    if (!file_) return ShowFailure(outOfTime);
     FillContents();
     FillIndex();
     Run(request_);
@@ -143,12 +146,15 @@ void HelpViewer::ShowMessage(const QString& text) {
     pageShown_ = false;
 }
 
-void HelpViewer::ShowFailure() {
+void HelpViewer::ShowFailure(bool outOfTime) {
     const bool noReader = !std::filesystem::exists(ReaderPath());
     const std::string missing = std::filesystem::path(noReader ? ReaderPath() : path_).filename().string();
     const QString name = QString::fromStdString(missing);
-    ShowMessage(noReader ? "Le lecteur d'aide « " + name + " » est introuvable à côté du programme."
-                         : "Le fichier d'aide « " + name + " » est introuvable ou endommagé.");
+    if (noReader) ShowMessage("Le lecteur d'aide « " + name + " » est introuvable à côté du programme.");
+    else if (outOfTime)
+        ShowMessage("La lecture du fichier d'aide « " + name +
+                    " » a pris trop de temps ; demandez de nouveau l'aide (touche F1) pour réessayer.");
+    else ShowMessage("Le fichier d'aide « " + name + " » est introuvable ou endommagé.");
 }
 
 void HelpViewer::Run(const HelpRequest& request) {

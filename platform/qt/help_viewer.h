@@ -34,7 +34,8 @@ class HelpViewer : public QWidget {
 public:
     HelpViewer();
     // Returns at once, the file read by the help reader meanwhile; a missing or damaged file is said in
-    // the window, never raised, and a file that could not be read is not read again until it changes.
+    // the window, never raised, and a file found damaged is not read again until it changes. A reading
+    // that ran out of time is said too, and the next call reads the file again.
     void Open(const HelpRequest& request);
     // The help reader is at work; the window says so.
     bool Reading() const { return loading_ && loading_->Busy(); }
@@ -43,9 +44,9 @@ public:
 
 private:
     void Read(const std::string& path, const std::optional<FileStamp>& stamp);
-    void Loaded(std::unique_ptr<chm::ChmFile> file);
+    void Loaded(std::unique_ptr<chm::ChmFile> file, bool outOfTime);
     void ShowMessage(const QString& text);
-    void ShowFailure();
+    void ShowFailure(bool outOfTime);
     void Run(const HelpRequest& request);
     void ShowPage(const std::string& local);
     void ShowFirstPage();
@@ -56,7 +57,7 @@ private:
     QString Title(const std::string& page) const;
 
     std::unique_ptr<chm::ChmFile> file_;
-    // The file last asked for, as it was then: what file_ holds, or what could not be read.
+    // The file last asked for, as it was then: what file_ holds, or what was found damaged.
     std::string path_;
     std::optional<FileStamp> stamp_;
     std::unique_ptr<HelpReading> loading_;

@@ -1,5 +1,5 @@
-// The help viewer against hostile and damaged help files: it loads only what the file holds, never makes the
-// game wait for the help reader, and reads a file that failed again only once it has changed.
+// The help viewer against hostile, damaged and slowly read help files: it loads only what the file holds, never
+// makes the game wait for the help reader, reads a damaged file again once it has changed, a slow one at once.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
@@ -106,6 +106,21 @@ protected:
     }
     fs::path Dossier() { return dossiers_.emplace_back(DossierTemporaire()); }
     qt::HelpViewer& Aide() { return *screen().Help(); }
+    // A stand-in help reader in a program folder of its own: it logs each start, then does `travail`.
+    void Lecteur(const std::string& travail) {
+        if (programme_.empty()) programme_ = Dossier();
+        Runtime::Current().programFolder = programme_.string();
+        Ecrit(programme_ / chm::readerName, "#!/bin/sh\necho $$ >>'" + Journal() + "'\n" + travail + "\n");
+        fs::permissions(programme_ / chm::readerName, fs::perms::owner_all);
+    }
+    // The stand-in readers started so far, by process number.
+    std::vector<pid_t> Departs() const {
+        std::vector<pid_t> lecteurs;
+        std::ifstream in(Journal());
+        for (pid_t pid; in >> pid;) lecteurs.push_back(pid);
+        return lecteurs;
+    }
+    std::string Journal() const { return (programme_ / "journal").string(); }
     // F1 in the game window.
     void F1(const fs::path& aide) { screen().OpenHelp({aide.string(), HelpCommand::Context, 10, {}}); }
     void F1EtLecture(const fs::path& aide) {
@@ -114,6 +129,7 @@ protected:
     }
 
     std::vector<fs::path> dossiers_;
+    fs::path programme_;
 };
 
 }  // namespace
@@ -191,36 +207,22 @@ TEST_F(AideTest, ADamagedFileCostsOneReading) {
 // game's events are served meanwhile; F1 again leaves it at work; a changed file is read again by a new
 // reader; a failed file is not read again until it changes, and then what it holds shows.
 TEST_F(AideTest, TheReaderRunsBesideTheGameOncePerFile) {
-    const fs::path programme = Dossier();
-    const fs::path journal = programme / "journal";
-    Runtime::Current().programFolder = programme.string();
-    const auto lecteur = [&](const std::string& travail) {
-        Ecrit(programme / chm::readerName, "#!/bin/sh\necho $$ >>'" + journal.string() + "'\n" + travail + "\n");
-        fs::permissions(programme / chm::readerName, fs::perms::owner_all);
-    };
-    // The readers started so far, by process number.
-    const auto departs = [&] {
-        std::vector<pid_t> lecteurs;
-        std::ifstream in(journal);
-        for (pid_t pid; in >> pid;) lecteurs.push_back(pid);
-        return lecteurs;
-    };
     const fs::path aide = Dossier() / "aide.chm";
     Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>jeu</p>"}}));
 
-    lecteur("exec sleep 30");
+    Lecteur("exec sleep 30");
     F1(aide);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !departs().empty(); }, 20000));
-    const pid_t premier = departs().front();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Departs().empty(); }, 20000));
+    const pid_t premier = Departs().front();
     F1(aide);
     EXPECT_TRUE(Aide().Reading());
     EXPECT_EQ(::kill(premier, 0), 0) << "F1 again stopped the reader at work";
-    EXPECT_EQ(departs().size(), 1u);
+    EXPECT_EQ(Departs().size(), 1u);
 
-    lecteur("exit 1");
+    Lecteur("exit 1");
     Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>jeu, autre</p>"}}));
     F1EtLecture(aide);
-    EXPECT_EQ(departs().size(), 2u);
+    EXPECT_EQ(Departs().size(), 2u);
     EXPECT_NE(::kill(premier, 0), 0) << "the reader of the file as it was still runs";
     F1(aide);
     EXPECT_FALSE(Aide().Reading()) << "the failed file was read again, unchanged";
@@ -230,4 +232,24 @@ TEST_F(AideTest, TheReaderRunsBesideTheGameOncePerFile) {
     Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>la page du jeu</p>"}}));
     F1EtLecture(aide);
     EXPECT_TRUE(Aide().PageText().contains("la page du jeu")) << Aide().PageText().toStdString();
+}
+
+// A reader killed at the game's time limit, or ended by its own: the viewer says the reading took too long,
+// and the next F1 on the same unchanged file starts a new reader, whose file then shows.
+TEST_F(AideTest, AReadingOutOfTimeIsTriedAgain) {
+    const fs::path aide = Dossier() / "aide.chm";
+    for (const std::string travail : {"exec sleep 30", "kill -ALRM $$"}) {
+        SCOPED_TRACE(travail);
+        Ecrit(aide, fichier_chm::FichierAide({{"/jeu.htm", "<p>la page de " + travail + "</p>"}}));
+        Lecteur(travail);
+        F1EtLecture(aide);
+        EXPECT_TRUE(Aide().PageText().contains("La lecture du fichier d'aide « aide.chm » a pris trop de temps"))
+            << Aide().PageText().toStdString();
+        const auto avant = Departs().size();
+        Lecteur("exec '" PAROLIX_BINARY_DIR "/parolix-aide' \"$1\"");
+        F1EtLecture(aide);
+        EXPECT_EQ(Departs().size(), avant + 1) << "the file was not read again";
+        EXPECT_TRUE(Aide().PageText().contains(QString::fromStdString("la page de " + travail)))
+            << Aide().PageText().toStdString();
+    }
 }
