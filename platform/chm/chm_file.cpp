@@ -65,10 +65,12 @@ std::vector<Topic> readEntries(const std::string& text) {
     std::vector<Topic> out;
     std::optional<Topic> entry;
     int depth = 0;
-    for (auto open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+    // A "<" inside a tag starts no tag of its own: read again from each, a run of them would cost its square.
+    for (auto open = text.find('<'); open != std::string::npos;) {
         const auto close = text.find('>', open);
         if (close == std::string::npos) break;
         readTag(text.substr(open, close - open + 1), depth, entry, out);
+        open = text.find('<', close);
     }
     return out;
 }
@@ -133,9 +135,15 @@ std::optional<std::string> ChmFile::pageForContext(std::uint32_t context) const 
     return found->second;
 }
 
+// Hundreds of times our own: thousands of entries no help has, left out rather than read on the game's thread.
+constexpr std::size_t maxSitemapSize = 256 * 1024;
+
 std::vector<Topic> ChmFile::sitemap(const char* extension) const {
-    for (const auto& page : pages_)
-        if (lower(page).ends_with(extension)) return parseSitemap(*read(page));
+    for (const auto& page : pages_) {
+        if (!lower(page).ends_with(extension)) continue;
+        const std::string& text = objects_.at(page);
+        return text.size() > maxSitemapSize ? std::vector<Topic>{} : parseSitemap(text);
+    }
     return {};
 }
 
