@@ -17,8 +17,6 @@ namespace rt::qt {
 namespace {
 
 constexpr int PageRole = Qt::UserRole;
-// Deeper entries of the contents are put at this depth: Qt walks the tree's levels recursively.
-constexpr int MaxContentsDepth = 8;
 
 void AddItem(QListWidget& list, const QString& title, const std::string& page) {
     list.addItem(title);
@@ -204,7 +202,7 @@ void HelpViewer::ShowFirstPage() {
 void HelpViewer::FillContents() {
     std::vector<QTreeWidgetItem*> parents;
     for (const chm::Topic& topic : file_->contents()) {
-        const auto depth = static_cast<std::size_t>(std::clamp(topic.depth, 0, MaxContentsDepth));
+        const auto depth = static_cast<std::size_t>(std::max(0, topic.depth));
         if (parents.size() > depth) parents.resize(depth);
         auto item = std::make_unique<QTreeWidgetItem>(QStringList{QString::fromStdString(topic.title)});
         item->setData(0, PageRole, QString::fromStdString(topic.local));
