@@ -42,6 +42,24 @@ QString Referenced(QStringView name) {
     return QString(code < 0x80 ? QChar(char16_t(code)) : QChar(u'\u00A0'));
 }
 
+// Just after an "&" at `at` in `text`: what Qt reads there, a referenced character or "&" itself; `at` moves past
+// what was read.
+QString ReadCharacter(QStringView text, qsizetype& at) {
+    const qsizetype start = at;
+    while (at < text.size()) {
+        const QChar c = text[at++];
+        if (c.isSpace() || at - start > 9) {
+            at = start;
+            return QStringLiteral("&");
+        }
+        if (c == u';') break;
+    }
+    const bool ended = at > start && text[at - 1] == u';';
+    const QString c = Referenced(text.mid(start, at - start - (ended ? 1 : 0)));
+    if (c.isEmpty()) at = start;
+    return c.isEmpty() ? QStringLiteral("&") : c;
+}
+
 // Reads a page's markup the way Qt's own HTML reader cuts it into tags, words and text, so that what is counted
 // is what Qt will build: a tag hidden from Qt in a comment or a quoted value is hidden from the count too.
 class MarkupReader {
@@ -54,7 +72,6 @@ private:
     bool At(char16_t c) const { return !AtEnd() && html_[pos_] == c; }
     void EatSpace();
     void SkipPast(char16_t c);
-    QString Character();
     QString Word();
     void Attributes();
     bool Tag();
@@ -85,23 +102,6 @@ void MarkupReader::SkipPast(char16_t c) {
     pos_ = at < 0 ? html_.size() : at + 1;
 }
 
-// After "&": what Qt reads there, a referenced character or "&" itself.
-QString MarkupReader::Character() {
-    const qsizetype start = pos_;
-    while (!AtEnd()) {
-        const QChar c = html_[pos_++];
-        if (c.isSpace() || pos_ - start > 9) {
-            pos_ = start;
-            return QStringLiteral("&");
-        }
-        if (c == u';') break;
-    }
-    const bool ended = pos_ > start && html_[pos_ - 1] == u';';
-    const QString c = Referenced(html_.mid(start, pos_ - start - (ended ? 1 : 0)));
-    if (c.isEmpty()) pos_ = start;
-    return c.isEmpty() ? QStringLiteral("&") : c;
-}
-
 // One word as Qt reads it: quoted, or bare up to a space, "<", ">", "=" or "/>".
 QString MarkupReader::Word() {
     QString word;
@@ -110,7 +110,7 @@ QString MarkupReader::Word() {
         while (!AtEnd()) {
             const QChar c = html_[pos_++];
             if (c == quote && (quote == u'"' || html_[pos_ - 2] != u'\\')) break;
-            word += c == u'&' && quote == u'"' ? Character() : QString(c);
+            word += c == u'&' && quote == u'"' ? ReadCharacter(html_, pos_) : QString(c);
         }
         return word;
     }
@@ -120,7 +120,7 @@ QString MarkupReader::Word() {
             --pos_;
             break;
         }
-        word += c == u'&' ? Character() : QString(c);
+        word += c == u'&' ? ReadCharacter(html_, pos_) : QString(c);
     }
     return word;
 }
@@ -153,13 +153,7 @@ void MarkupReader::StyleText(qsizetype end, bool used) {
         QString css;
         for (qsizetype at = styleStart_; at < end;) {
             const QChar c = html_[at++];
-            if (c != u'&') {
-                css += c;
-                continue;
-            }
-            std::swap(pos_, at);
-            css += Character();
-            std::swap(pos_, at);
+            css += c == u'&' ? ReadCharacter(html_, at) : QString(c);
         }
         const qint64 units = qint64(shape_.styleUnits) + StyleUnits(css);
         shape_.styleUnits = int(std::min<qint64>(units, std::numeric_limits<int>::max()));

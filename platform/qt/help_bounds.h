@@ -1,7 +1,6 @@
 // The bounds a help page keeps to be laid out, and the measure of a page against them before Qt reads it.
 #pragma once
 
-#include <QString>
 #include <QStringView>
 #include <optional>
 

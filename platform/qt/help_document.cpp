@@ -49,6 +49,12 @@ QUrl PageUrl(const std::string& path) {
     return QUrl("chm://" + QString::fromStdString(path.starts_with('/') ? path : "/" + path));
 }
 
+std::optional<QString> PathInFile(const QUrl& url) {
+    const QString path = url.path();
+    if (url.scheme() != u"chm" || !path.startsWith(u'/') || path.split(u'/').contains(u"..")) return std::nullopt;
+    return path;
+}
+
 void HelpResources::SetFile(const chm::ChmFile* file) {
     file_ = file;
     ++generation_;
@@ -69,21 +75,17 @@ QVariant HelpResources::Load(int type, const QUrl& name) {
     return QByteArray("");
 }
 
-// Relative names are read from the page's folder; whatever names something outside the file gets nothing.
-std::optional<std::string> HelpResources::Object(const QUrl& name, QString& path) const {
-    const QUrl url = page_.resolved(name);
-    path = url.path();
-    if (!file_ || url.scheme() != u"chm" || !path.startsWith(u'/') || path.split(u'/').contains(u".."))
-        return std::nullopt;
+std::optional<std::string> HelpResources::Read(const QString& path) const {
+    if (!file_) return std::nullopt;
     return file_->read(path.toStdString());
 }
 
+// Relative names are read from the page's folder.
 QVariant HelpResources::Picture(const QUrl& name) {
-    if (!pictures_) return Blank();
-    QString path;
-    const auto bytes = Object(name, path);
-    auto [cached, added] = pictureCache_.try_emplace(path);
-    if (added) cached->second = Decoded(bytes);
+    const auto path = PathInFile(page_.resolved(name));
+    if (!pictures_ || !path) return Blank();
+    auto [cached, added] = pictureCache_.try_emplace(*path);
+    if (added) cached->second = Decoded(Read(*path));
     return cached->second;
 }
 
@@ -104,14 +106,14 @@ QVariant HelpResources::Decoded(const std::optional<std::string>& bytes) {
 }
 
 QByteArray HelpResources::StyleSheet(const QUrl& name) {
-    if (refusedSheets_.contains(page_.resolved(name).path())) return QByteArray("");
-    QString path;
-    const auto bytes = Object(name, path);
+    const auto path = PathInFile(page_.resolved(name));
+    if (!path || refusedSheets_.contains(*path)) return QByteArray("");
+    const auto bytes = Read(*path);
     const qsizetype size = bytes ? qsizetype(bytes->size()) : 0;
     const QByteArray css = size <= styleBytesLeft_ && bytes ? QByteArray(bytes->data(), size) : QByteArray();
     const int units = css.isNull() ? 0 : StyleUnits(QString::fromUtf8(css));
     if (css.isNull() || units > styleUnitsLeft_) {
-        refusedSheets_.insert(path);
+        refusedSheets_.insert(*path);
         return QByteArray("");
     }
     styleBytesLeft_ -= size;

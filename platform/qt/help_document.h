@@ -18,6 +18,9 @@ namespace rt::qt {
 
 // The address of a page inside the help file: "chm:///jeu.htm".
 QUrl PageUrl(const std::string& path);
+// The path inside the help file that an address names, or nothing when it names anything else: another scheme,
+// data in the address, a path that climbs out with "..".
+std::optional<QString> PathInFile(const QUrl& url);
 
 // Every resource a help document asks for is answered here, from the help file alone: anything else (a local
 // file, data in the address, the network, a path that leaves the file) and anything past a bound gets an empty
@@ -35,7 +38,7 @@ public:
     QVariant Load(int type, const QUrl& name);
 
 private:
-    std::optional<std::string> Object(const QUrl& name, QString& path) const;
+    std::optional<std::string> Read(const QString& path) const;
     QVariant Picture(const QUrl& name);
     QVariant Decoded(const std::optional<std::string>& bytes);
     QByteArray StyleSheet(const QUrl& name);

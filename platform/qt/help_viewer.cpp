@@ -2,7 +2,9 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QDesktopServices>
+#include <QHelpEvent>
 #include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -57,11 +59,23 @@ void HelpBrowser::ShowText(const QString& html) {
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::HtmlResource) return document_->Resources().Load(type, name);
     const chm::ChmFile* file = Resources().File();
-    const auto page = file && name.scheme() == u"chm" ? ReadPage(*file, name.path().toStdString()) : std::nullopt;
+    const auto path = PathInFile(name);
+    const auto page = file && path ? ReadPage(*file, path->toStdString()) : std::nullopt;
     if (!page) return QString();
     if (!page->document) return TooComplexPage();
     document_->Resources().Begin(name, page->shape);
     return page->html;
+}
+
+// A page's title attributes become tooltips, which Qt would show as rich text in a document of its own, with
+// Qt's own loader: they are shown as the text they are.
+bool HelpBrowser::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTextBrowser::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = cursorForPosition(help->pos()).charFormat().toolTip();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), MessageHtml(tip), viewport());
+    return true;
 }
 
 HelpViewer::HelpViewer()

@@ -32,6 +32,9 @@ public:
     void ShowText(const QString& html);
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     HelpDocument* document_;  // the browser's child
     bool text_ = false;       // a text of ours stands where the browser's page was

@@ -1,11 +1,15 @@
 // The help viewer's pages against hostile help files: whatever a page names, the viewer reads only the file,
 // decodes only the help's picture formats and each picture once, never lays out a page past its bounds, and
 // its search and its lists leave the game answering with its memory flat.
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <atomic>
 #include <chrono>
@@ -166,8 +170,9 @@ TEST_F(PagesAideTest, OnlyTheHelpsPictureFormatsAreDecoded) {
 }
 
 // Our own pages show as Qt shows them, well inside every bound; a page past a bound (tables or blocks nested too
-// deep, too many bytes, tags or style rules) is replaced by a short message and never laid out, one at the
-// bound's edge still shows, and the search skips without reading every page past a bound.
+// deep, too many bytes, tags or style rules, however written) is replaced by a short message and never laid
+// out, one at the bound's edge or with markup Qt does not read (in a comment, in a quoted value) still shows,
+// and the search skips without reading every page past a bound.
 TEST_F(PagesAideTest, PagesPastABoundAreNeverLaidOut) {
     const struct {
         const char* page;
@@ -183,6 +188,10 @@ TEST_F(PagesAideTest, PagesPastABoundAreNeverLaidOut) {
         {"/octets.htm", "<p>ZORGLUB</p>" + std::string(qt::MaxPageBytes, 'x'), false},
         {"/balises.htm", Repete("<b>ZORGLUB</b>", qt::MaxPageTags + 1), false},
         {"/style.htm", "<style>" + Repete("*,", 200) + "*{color:red}</style>" + Repete("<b>ZORGLUB</b>", 100), false},
+        {"/style_codee.htm",
+         "<style>" + Repete("*&#44;", 200) + "*&#123;color:red&#125;</style>" + Repete("<b>ZORGLUB</b>", 100), false},
+        {"/commentaire.htm", "<!--" + Tables(20) + "-->ZORGLUB", true},
+        {"/attribut.htm", "<p title=\"" + Tables(20) + "\">ZORGLUB</p>", true},
     };
     Objets propres;
     for (const auto& entree : std::filesystem::directory_iterator(PAROLIX_SOURCE_DIR "/resources/help")) {
@@ -195,7 +204,7 @@ TEST_F(PagesAideTest, PagesPastABoundAreNeverLaidOut) {
     for (const auto& c : cas) objets[c.page] = c.html;
     Ouvre(objets, "/tables_bord.htm", "ZORGLUB");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Aide().Searching(); }, 20000));
-    EXPECT_EQ(Resultats(), "/blocs_bord.htm\n/tables_bord.htm");
+    EXPECT_EQ(Resultats(), "/attribut.htm\n/blocs_bord.htm\n/commentaire.htm\n/tables_bord.htm");
     for (const auto& c : cas) {
         SCOPED_TRACE(c.page);
         Montre(c.page);
@@ -219,6 +228,25 @@ TEST_F(PagesAideTest, PagesPastABoundAreNeverLaidOut) {
         commeQt.setHtml(html);
         EXPECT_EQ(Page().document()->toHtml(), commeQt.toHtml());
     }
+}
+
+// A title attribute shows as a tooltip of the text it is: the markup in it loads nothing.
+TEST_F(PagesAideTest, ATooltipIsPlainText) {
+    const std::string d = local_.Chemin().string();
+    local_.Ecrit("image.png", Image(4, 4));
+    const std::string page = "<p><span title=\"<b>gras</b><img src='file://" + d + "/tube'><img src='" + d +
+                             "/image.png'>\">ZORGLUB</span></p>";
+    aide_hostile::VeilleLocale veille(local_.Chemin());
+    Ouvre({{"/titre.htm", page}}, "/titre.htm");
+    QTextCursor curseur(Page().document());
+    curseur.setPosition(3);
+    const QPoint point = Page().cursorRect(curseur).center();
+    QHelpEvent survol(QEvent::ToolTip, point, Page().viewport()->mapToGlobal(point));
+    QApplication::sendEvent(Page().viewport(), &survol);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_FALSE(QToolTip::text().contains("<img")) << QToolTip::text().toStdString();
+    EXPECT_EQ(veille.Atteint(), "");
+    QToolTip::hideText();
 }
 
 // One large picture named forty times with queries and a fragment is decoded once; one past the size bound is
@@ -275,8 +303,9 @@ TEST_F(PagesAideTest, ASearchGoesASliceAtATime) {
 // Contents nested fifty thousand levels deep and an index of a quarter of a million "<" leave F1 quick and the
 // game's thread free, and both lists hold their entries.
 TEST_F(PagesAideTest, HugeContentsAndIndexLeaveF1Quick) {
-    const std::string entree = "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Profond\">"
-                               "<param name=\"Local\" value=\"jeu.htm\"></OBJECT>";
+    const std::string entree =
+        "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Profond\">"
+        "<param name=\"Local\" value=\"jeu.htm\"></OBJECT>";
     const Objets objets = {{"/jeu.htm", "<p>la page du jeu</p>"},
                            {"/aide.hhc", "<UL>" + entree + Repete("<UL>", 50000) + entree},
                            {"/aide.hhk", "<UL>" + std::string(250000, '<') + ">" + entree}};
