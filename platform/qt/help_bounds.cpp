@@ -244,29 +244,40 @@ qsizetype StringEnd(QStringView css, qsizetype at) {
 
 std::optional<PageShape> MeasurePage(QStringView html) { return MarkupReader(html).Measure(); }
 
-// Each rule costs its selectors times its declarations (Qt copies the declarations for each selector that
-// matches); commas, semicolons and braces are counted wherever CSS reads them, so none escapes the count.
+// Each rule costs the compound selectors it names (Qt walks up the page for each) times its declarations (Qt
+// copies them for each selector that matches); CSS's strings, comments and escapes are read as CSS reads them, so
+// that no brace, comma or semicolon escapes the count.
 int StyleUnits(QStringView css) {
     struct Block {
-        qint64 selectors, declarations;
+        qint64 compounds, declarations;
     };
     std::vector<Block> open;
-    qint64 selectors = 1, cost = 0;
+    qint64 compounds = 0, cost = 0;
+    bool inCompound = false;
     const auto close = [&] {
-        cost += open.back().selectors * (open.back().declarations + 1);
+        cost += open.back().compounds * (open.back().declarations + 1);
         open.pop_back();
     };
+    // A "/*" with no "*/" after it opens no comment: looked for once, not again from each "/*".
+    const qsizetype lastCommentEnd = css.lastIndexOf(u"*/");
     for (qsizetype at = 0; at < css.size(); ++at) {
         const QChar c = css[at];
-        const qsizetype comment = c == u'/' && css.mid(at + 1).startsWith(u'*') ? css.indexOf(u"*/", at + 2) : -1;
-        if (c == u'\\') ++at;
-        else if (comment >= 0) at = comment + 1;
-        else if (c == u'"' || c == u'\'') at = StringEnd(css, at);
-        else if (c == u',') ++selectors;
-        else if (c == u'{') open.push_back({std::exchange(selectors, 1), 0});
-        else if (c == u';' || c == u'}') selectors = 1;
-        if (c == u';' && !open.empty()) ++open.back().declarations;
-        if (c == u'}' && !open.empty()) close();
+        if (c == u'/' && css.mid(at + 1).startsWith(u'*') && lastCommentEnd >= at + 2) {
+            at = css.indexOf(u"*/", at + 2) + 1;
+        } else if (c == u'"' || c == u'\'') {
+            at = StringEnd(css, at);
+        } else if (c == u'{' || c == u';' || c == u'}') {
+            if (c == u'{') open.push_back({std::max<qint64>(compounds, 1), 0});
+            else if (!open.empty() && c == u';') ++open.back().declarations;
+            else if (!open.empty()) close();
+            compounds = 0;
+            inCompound = false;
+        } else if (c.isSpace() || c == u',' || c == u'>' || c == u'+' || c == u'~') {
+            inCompound = false;
+        } else {
+            if (!std::exchange(inCompound, true)) ++compounds;
+            if (c == u'\\') ++at;  // an escaped character belongs to its compound
+        }
     }
     while (!open.empty()) close();
     return int(std::min<qint64>(cost, std::numeric_limits<int>::max()));

@@ -16,8 +16,8 @@ inline constexpr int MaxPageDepth = 32;
 // Qt lays nested tables out in time that doubles with each level: 20 levels already take seconds.
 inline constexpr int MaxPageTables = 4;
 // Qt matches every rule of a style sheet against every element, and each match costs microseconds: the count
-// of rules and declarations times the count of tags is what is bounded.
-inline constexpr int MaxStyleCost = 16 * 1024;
+// of selectors and declarations times the count of tags is what is bounded, to a tenth of a second or so.
+inline constexpr int MaxStyleCost = 8 * 1024;
 // A picture and all the pictures of one page, in pixels once decoded (four bytes each).
 inline constexpr qint64 MaxPicturePixels = 2'500'000;
 inline constexpr int MaxPictureSide = 4096;
@@ -35,7 +35,8 @@ struct PageShape {
 // The shape of a page read as Qt reads it, or nothing once it passes a bound; never more than one pass.
 std::optional<PageShape> MeasurePage(QStringView html);
 
-// What a style sheet adds to the cost of the page that loads it: at least one for each rule and declaration.
+// What a style sheet adds to the cost of the page that loads it: at least one for each compound selector and
+// each declaration.
 int StyleUnits(QStringView css);
 
 // How deep the tables of a document Qt has read are nested (Qt may add tables the markup does not name).

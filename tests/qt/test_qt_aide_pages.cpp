@@ -278,7 +278,7 @@ TEST_F(PagesAideTest, APictureIsDecodedOncePerPath) {
 // are served between slices, and the list stops at its limit with a word saying so.
 TEST_F(PagesAideTest, ASearchGoesASliceAtATime) {
     Objets objets;
-    const std::string style = "<style>" + Repete("h6,", 127) + "h6{color:red}</style>";
+    const std::string style = "<style>" + Repete("h6,", 63) + "h6{color:red}</style>";
     for (int i = 100; i < 250; ++i)
         objets["/p" + std::to_string(i) + ".htm"] =
             "<title>Page " + std::to_string(i) + "</title>" + style + Repete("<b>mot</b>", 125);
