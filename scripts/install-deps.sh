@@ -9,6 +9,8 @@ PACKAGES=(
   locales
   fonts-liberation fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick sqlite3
+  # Pictures of every format Qt can decode, SVG among them, so the help viewer is shown never to decode one.
+  libqt6svg6
   # The real-program tests: a small standard window manager, and the tools that read window properties.
   openbox x11-utils
 )

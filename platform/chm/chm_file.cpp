@@ -9,6 +9,9 @@
 namespace chm {
 namespace {
 
+// Hundreds of times our own: thousands of entries no help has, left out rather than read on the game's thread.
+constexpr std::size_t maxSitemapSize = 256 * 1024;
+
 std::string baseName(std::string_view path) {
     const auto slash = path.find_last_of("/\\");
     return std::string(slash == std::string::npos ? path : path.substr(slash + 1));
@@ -75,8 +78,11 @@ std::optional<std::string> ChmFile::pageForContext(std::uint32_t context) const 
 }
 
 std::vector<Topic> ChmFile::sitemap(const char* extension) const {
-    for (const auto& page : pages_)
-        if (lowerCase(page).ends_with(extension)) return parseSitemap(*object(page));
+    for (const auto& page : pages_) {
+        if (!lowerCase(page).ends_with(extension)) continue;
+        const std::string_view text = *object(page);
+        return text.size() > maxSitemapSize ? std::vector<Topic>{} : parseSitemap(text);
+    }
     return {};
 }
 

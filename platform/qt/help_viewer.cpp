@@ -2,11 +2,12 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QDesktopServices>
-#include <QImage>
-#include <QStringDecoder>
+#include <QHelpEvent>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
+#include <QToolTip>
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "platform/chm/reader_process.h"
@@ -18,8 +19,6 @@ namespace rt::qt {
 namespace {
 
 constexpr int PageRole = Qt::UserRole;
-
-QUrl PageUrl(const std::string& local) { return QUrl("chm://" + QString::fromStdString(local)); }
 
 void AddItem(QListWidget& list, const QString& title, const std::string& page) {
     list.addItem(title);
@@ -35,32 +34,55 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-// A page in the character set its head declares, UTF-8 when it names none Qt knows: as the browser shows it.
-QString PageHtml(const std::optional<std::string>& bytes) {
-    const QByteArray html = QByteArray::fromStdString(bytes.value_or(""));
-    auto decoder = QStringDecoder::decoderForHtml(html);
-    return decoder.isValid() ? decoder.decode(html) : QString::fromUtf8(html);
-}
-
 }  // namespace
 
-// Qt's own loading, reached by an empty answer, would open local files on the game's thread (a device
-// never ends, a pipe never opens); a picture it cannot decode it looks for again on the disk by name. So
-// every answer here is something: a picture that does not come out of the file is one blank pixel.
-QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    std::optional<std::string> bytes;
-    if (file_ && name.scheme() == "chm") bytes = file_->read(name.path().toStdString());
-    const QByteArray data = bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray("");
-    if (type != QTextDocument::ImageResource) return data;
-    QImage picture = QImage::fromData(data);
-    if (picture.isNull()) {
-        picture = QImage(1, 1, QImage::Format_ARGB32);
-        picture.fill(Qt::transparent);
-    }
-    return picture;
+HelpBrowser::HelpBrowser() {
+    auto document = std::make_unique<HelpDocument>(true, this);
+    document_ = document.release();  // Qt lets the browser's child go with it
+    setDocument(document_);
 }
 
-HelpViewer::HelpViewer() {
+void HelpBrowser::Show(const QUrl& page) {
+    // Under a text of ours the browser still names its page, and would not read the same page again.
+    const bool samePage = source().adjusted(QUrl::RemoveFragment) == page.adjusted(QUrl::RemoveFragment);
+    if (std::exchange(text_, false) && samePage) reload();
+    setSource(page, QTextDocument::HtmlResource);
+}
+
+void HelpBrowser::ShowText(const QString& html) {
+    document_->Resources().Begin(QUrl(), PageShape{});
+    text_ = true;
+    setHtml(html);
+}
+
+// The page itself, checked before Qt lays it out; a page the file lacks is an empty one.
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    if (type != QTextDocument::HtmlResource) return document_->Resources().Load(type, name);
+    const chm::ChmFile* file = Resources().File();
+    const auto path = PathInFile(name);
+    const auto page = file && path ? ReadPage(*file, path->toStdString()) : std::nullopt;
+    if (!page) return QString();
+    if (!page->document) return TooComplexPage();
+    document_->Resources().Begin(name, page->shape);
+    return page->html;
+}
+
+// A page's title attributes become tooltips, which Qt would show as rich text in a document of its own, with
+// Qt's own loader: they are shown as the text they are.
+bool HelpBrowser::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTextBrowser::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = cursorForPosition(help->pos()).charFormat().toolTip();
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), MessageHtml(tip), viewport());
+    return true;
+}
+
+HelpViewer::HelpViewer()
+    : search_(
+          browser_.Resources(),
+          [this](const QString& title, const std::string& page) { AddItem(results_, title, page); },
+          [this](bool cut) { Searched(cut); }) {
     setWindowTitle("Aide de PAR-OLIX");
     resize(760, 520);
     tabs_.addTab(&contents_, "Sommaire");
@@ -142,7 +164,7 @@ void HelpViewer::Loaded(std::unique_ptr<chm::ChmFile> file, bool outOfTime) {
 }
 
 void HelpViewer::ShowMessage(const QString& text) {
-    browser_.setHtml("<p>" + text.toHtmlEscaped() + "</p>");
+    browser_.ShowText(MessageHtml(text));
     pageShown_ = false;
 }
 
@@ -187,7 +209,7 @@ void HelpViewer::Run(const HelpRequest& request) {
 }
 
 void HelpViewer::ShowPage(const std::string& local) {
-    browser_.setSource(PageUrl(local.starts_with('/') ? local : "/" + local), QTextDocument::HtmlResource);
+    browser_.Show(PageUrl(local));
     pageShown_ = true;
 }
 
@@ -222,24 +244,17 @@ void HelpViewer::FilterIndex(const QString& filter) {
         index_.item(i)->setHidden(!index_.item(i)->text().contains(filter, Qt::CaseInsensitive));
 }
 
-QString HelpViewer::Title(const std::string& page) const {
-    QTextDocument doc;
-    doc.setHtml(PageHtml(file_->read(page)));
-    const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
-    return title.isEmpty() ? QString::fromStdString(page) : title;
+void HelpViewer::Search(const QString& query) {
+    search_.Stop();
+    results_.clear();
+    if (file_ && !query.trimmed().isEmpty()) search_.Start(query.trimmed());
 }
 
-// The pages are few and small: reading them all at each search costs nothing the player notices.
-void HelpViewer::Search(const QString& query) {
-    results_.clear();
-    if (!file_ || query.trimmed().isEmpty()) return;
-    for (const std::string& page : file_->pages()) {
-        if (!page.ends_with(".htm") && !page.ends_with(".html")) continue;
-        const QString text = QTextDocumentFragment::fromHtml(PageHtml(file_->read(page))).toPlainText();
-        if (!text.contains(query.trimmed(), Qt::CaseInsensitive)) continue;
-        AddItem(results_, Title(page), page);
-    }
+void HelpViewer::Searched(bool cut) {
     if (results_.count() == 0) results_.addItem("Aucune rubrique trouvée.");
+    if (cut)
+        results_.addItem(
+            QString("Seules les %1 premières rubriques trouvées sont affichées.").arg(HelpSearch::MaxResults));
 }
 
 }  // namespace rt::qt

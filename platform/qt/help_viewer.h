@@ -14,20 +14,30 @@
 #include <string>
 
 #include "platform/chm/chm_file.h"
+#include "platform/qt/help_document.h"
 #include "platform/qt/help_reading.h"
+#include "platform/qt/help_search.h"
 #include "platform/runtime/backend.h"
 
 namespace rt::qt {
 
 // Pages, pictures and style sheets come out of the help file, so relative links inside it work; nothing
-// else is loaded, neither a local file nor anything from the network.
+// else is loaded, neither a local file nor anything from the network. A page past a bound is not laid out.
 class HelpBrowser : public QTextBrowser {
 public:
-    void SetFile(const chm::ChmFile* file) { file_ = file; }
+    HelpBrowser();
+    void SetFile(const chm::ChmFile* file) { document_->Resources().SetFile(file); }
+    const HelpResources& Resources() const { return document_->Resources(); }
+    void Show(const QUrl& page);
+    void ShowText(const QString& html);
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
-    const chm::ChmFile* file_ = nullptr;
+    HelpDocument* document_;  // the browser's child
+    bool text_ = false;       // a text of ours stands where the browser's page was
 };
 
 class HelpViewer : public QWidget {
@@ -39,6 +49,8 @@ public:
     void Open(const HelpRequest& request);
     // The help reader is at work; the window says so.
     bool Reading() const { return loading_ && loading_->Busy(); }
+    // A search is under way, a slice at a time.
+    bool Searching() const { return search_.Running(); }
     QString PageText() const { return browser_.toPlainText(); }
     QString Notice() const { return notice_.isVisible() ? notice_.text() : QString(); }
 
@@ -54,7 +66,7 @@ private:
     void FillIndex();
     void FilterIndex(const QString& filter);
     void Search(const QString& query);
-    QString Title(const std::string& page) const;
+    void Searched(bool cut);
 
     std::unique_ptr<chm::ChmFile> file_;
     // The file last asked for, as it was then: what file_ holds, or what was found damaged.
@@ -79,6 +91,7 @@ private:
     QLineEdit query_;
     QPushButton searchButton_{"Rechercher"};
     QListWidget results_;
+    HelpSearch search_;
 };
 
 }  // namespace rt::qt
