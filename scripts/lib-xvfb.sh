@@ -324,12 +324,18 @@ xv_menu_items() {
       END { if (first != "") print int((first + last) / 2) }')
 }
 
-# The game's open drop-down menu, if any.
+# The game's open drop-down menu, if any. Its type alone does not tell: Qt gives a menu opened again the type of a
+# normal window; but the window manager frames no menu (override-redirect), and of those only a tooltip is not one.
 xv_popup() {
-  local wid
+  local wid type
   for wid in $(xdotool search --onlyvisible --classname '^parolix$' 2>/dev/null); do
-    [[ "$(xprop -id "$wid" -notype _NET_WM_WINDOW_TYPE 2>/dev/null)" =~ DROPDOWN_MENU|POPUP_MENU ]] &&
-      { echo "$wid"; return 0; }
+    type="$(xprop -id "$wid" -notype _NET_WM_WINDOW_TYPE 2>/dev/null)"
+    [[ "$type" =~ TOOLTIP ]] && continue
+    if [[ "$type" =~ DROPDOWN_MENU|POPUP_MENU ]] ||
+      [[ "$(xwininfo -id "$wid" 2>/dev/null)" == *"Override Redirect State: yes"* ]]; then
+      echo "$wid"
+      return 0
+    fi
   done
   return 1
 }

@@ -87,23 +87,13 @@ date_acces_surveillee() {
 # manager does even for a held program.
 devant_le_jeu() { xdotool windowraise "$jeu"; }
 
-# A drop-down menu of the game is open: a window of its own that the window manager does not frame. Its type
-# does not tell: Qt gives a menu opened again the type of a normal window.
-menu_ouvert() {
-  local wid
-  for wid in $(xdotool search --onlyvisible --classname '^parolix$' 2>/dev/null); do
-    [[ "$(xwininfo -id "$wid" 2>/dev/null)" == *"Override Redirect State: yes"* ]] && return 0
-  done
-  return 1
-}
-
 # The menu bar still opens a menu: the game's thread is not held.
 repond() {
   local start=$SECONDS
   devant_le_jeu
   vers_jeu
   xv_menu 1 || echec "the menu bar could not be reached"
-  until menu_ouvert; do
+  until xv_popup >/dev/null; do
     kill -0 "$XV_PID" 2>/dev/null || echec "the program ended after $1"
     xv_before "$start" "$RETENUE_MAX" ||
       echec "a click on the menu bar opened no menu within $RETENUE_MAX s of $1: the game is held"
