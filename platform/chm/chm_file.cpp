@@ -40,24 +40,18 @@ std::unique_ptr<ChmFile> ChmFile::fromAnswer(std::string answer) {
     return file;
 }
 
-std::optional<std::string_view> ChmFile::object(const std::string& path) const {
+std::optional<std::string_view> ChmFile::read(const std::string& path) const {
     const auto found = objects_.find(path.starts_with('/') ? path : "/" + path);
     if (found == objects_.end()) return std::nullopt;
     return found->second;
-}
-
-std::optional<std::string> ChmFile::read(const std::string& path) const {
-    const auto bytes = object(path);
-    if (!bytes) return std::nullopt;
-    return std::string(*bytes);
 }
 
 // #IVB holds a byte count, then (context number, offset into #STRINGS) pairs; each string names the
 // aliased page as it was on the compiling machine, so only its file name is matched, without case, with
 // the first page of that name.
 void ChmFile::readContextMap() {
-    const auto ivb = object("/#IVB");
-    const auto strings = object("/#STRINGS");
+    const auto ivb = read("/#IVB");
+    const auto strings = read("/#STRINGS");
     if (!ivb || !strings || ivb->size() < 4) return;
     std::map<std::string, std::string> pageNamed;
     for (const auto& page : pages_) pageNamed.emplace(lowerCase(baseName(page)), page);
@@ -80,7 +74,7 @@ std::optional<std::string> ChmFile::pageForContext(std::uint32_t context) const 
 std::vector<Topic> ChmFile::sitemap(const char* extension) const {
     for (const auto& page : pages_) {
         if (!lowerCase(page).ends_with(extension)) continue;
-        const std::string_view text = *object(page);
+        const std::string_view text = *read(page);
         return text.size() > maxSitemapSize ? std::vector<Topic>{} : parseSitemap(text);
     }
     return {};

@@ -24,8 +24,9 @@ public:
 
     // The file's own pages (no system files), as paths inside the file: "/jeu.htm".
     const std::vector<std::string>& pages() const { return pages_; }
-    // The bytes of one object, by its path inside the file (a leading "/" may be left out).
-    std::optional<std::string> read(const std::string& path) const;
+    // The bytes of one object, by its path inside the file (a leading "/" may be left out): seen where the file
+    // keeps them, as long as the file lives.
+    std::optional<std::string_view> read(const std::string& path) const;
     std::vector<Topic> contents() const;
     std::vector<Topic> index() const;
     // Context number -> page path inside the file.
@@ -35,7 +36,6 @@ public:
 private:
     explicit ChmFile(std::string answer) : answer_(std::move(answer)) {}
     void keep(std::map<std::string, std::string_view> objects);
-    std::optional<std::string_view> object(const std::string& path) const;
     void readContextMap();
     std::vector<Topic> sitemap(const char* extension) const;
 

@@ -22,7 +22,7 @@ QImage Blank() {
 
 // The picture formats a help file may hold, told by their first bytes: Qt is never left to guess, so no other
 // reader it may have (SVG's among them) ever sees the file's bytes.
-const char* PictureFormat(const std::string& bytes) {
+const char* PictureFormat(std::string_view bytes) {
     static const std::pair<std::string_view, const char*> signatures[] = {
         {"\x89PNG\r\n\x1a\n", "png"}, {"GIF87a", "gif"}, {"GIF89a", "gif"}, {"\xFF\xD8\xFF", "jpeg"}, {"BM", "bmp"}};
     for (const auto& [signature, format] : signatures)
@@ -37,7 +37,7 @@ bool WithinPictureBounds(const QSize& size, qint64 pixelsLeft) {
 }
 
 // A page in the character set its head declares, UTF-8 when it names none Qt knows: as the browser reads it.
-QString PageHtml(const std::string& bytes) {
+QString PageHtml(std::string_view bytes) {
     const QByteArray html = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     auto decoder = QStringDecoder::decoderForHtml(html);
     return decoder.isValid() ? decoder.decode(html) : QString::fromUtf8(html);
@@ -75,7 +75,7 @@ QVariant HelpResources::Load(int type, const QUrl& name) {
     return QByteArray("");
 }
 
-std::optional<std::string> HelpResources::Read(const QString& path) const {
+std::optional<std::string_view> HelpResources::Read(const QString& path) const {
     if (!file_) return std::nullopt;
     return file_->read(path.toStdString());
 }
@@ -89,7 +89,7 @@ QVariant HelpResources::Picture(const QUrl& name) {
     return cached->second;
 }
 
-QVariant HelpResources::Decoded(const std::optional<std::string>& bytes) {
+QVariant HelpResources::Decoded(std::optional<std::string_view> bytes) {
     const char* format = bytes ? PictureFormat(*bytes) : nullptr;
     if (!format) return Blank();
     QByteArray data = QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size()));

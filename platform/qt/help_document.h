@@ -38,9 +38,9 @@ public:
     QVariant Load(int type, const QUrl& name);
 
 private:
-    std::optional<std::string> Read(const QString& path) const;
+    std::optional<std::string_view> Read(const QString& path) const;
     QVariant Picture(const QUrl& name);
-    QVariant Decoded(const std::optional<std::string>& bytes);
+    QVariant Decoded(std::optional<std::string_view> bytes);
     QByteArray StyleSheet(const QUrl& name);
 
     bool pictures_;

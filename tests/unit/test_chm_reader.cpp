@@ -143,8 +143,8 @@ bool PicRemisAZero() {
 }
 
 // Text with a tag in it and no control character but white space.
-bool LitCommeHtml(const std::string& page) {
-    return page.find('<') != std::string::npos && std::ranges::none_of(page, [](unsigned char c) {
+bool LitCommeHtml(std::string_view page) {
+    return page.find('<') != std::string_view::npos && std::ranges::none_of(page, [](unsigned char c) {
                return c < 0x20 && std::string_view("\t\n\v\f\r").find(c) == std::string_view::npos;
            });
 }
