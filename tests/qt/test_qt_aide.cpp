@@ -1,26 +1,19 @@
 // The help viewer against hostile, damaged and slowly read help files: it loads only what the file holds, never
 // makes the game wait for the help reader, reads a damaged file again once it has changed, a slow one at once.
-#include <fcntl.h>
 #include <stdlib.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 #include <QTextBrowser>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "platform/qt/help_viewer.h"
 #include "platform/runtime/runtime.h"
+#include "tests/qt/aide_hostile.h"
 #include "tests/qt/lecture_aide.h"
 #include "tests/qt/qt_fixture.h"
 #include "tests/unit/fichier_chm.h"
@@ -38,65 +31,6 @@ fs::path DossierTemporaire() {
 }
 
 void Ecrit(const fs::path& chemin, const std::string& octets) { std::ofstream(chemin, std::ios::binary) << octets; }
-
-std::string Png(int largeur, int hauteur) {
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "PNG");
-    return octets.toStdString();
-}
-
-// The context map of a help file: context 10 opens `page`.
-std::map<std::string, std::string> ContexteDix(const std::string& page) {
-    std::string ivb;
-    for (std::uint64_t v : {8u, 10u, 1u}) fichier_chm::Entier(ivb, v, 4);
-    return {{"/#IVB", ivb}, {"/#STRINGS", std::string(1, '\0') + page + '\0'}};
-}
-
-double MegaoctetsResidents() {
-    std::ifstream status("/proc/self/status");
-    for (std::string ligne; std::getline(status, ligne);)
-        if (ligne.starts_with("VmRSS:")) return std::stod(ligne.substr(6)) / 1024;
-    return 0;
-}
-
-// Beside the test while it runs: opens the pipe's other end whenever someone waits to read it (which frees
-// a viewer stuck in open()), and stops the run if memory runs away as it would on an endless device.
-class Guetteur {
-public:
-    explicit Guetteur(const fs::path& tube) : tube_(tube), plafond_(MegaoctetsResidents() + 512) {
-        fil_ = std::thread([this] { Guette(); });
-    }
-    ~Guetteur() {
-        fin_ = true;
-        fil_.join();
-    }
-    bool TubeOuvert() const { return tubeOuvert_; }
-
-private:
-    void Guette() {
-        while (!fin_) {
-            const int bout = ::open(tube_.c_str(), O_WRONLY | O_NONBLOCK);
-            if (bout >= 0) {
-                tubeOuvert_ = true;
-                ::close(bout);
-            }
-            if (MegaoctetsResidents() > plafond_) {
-                std::fprintf(stderr, "the help viewer is reading an endless file: memory past %.0f MB\n", plafond_);
-                std::abort();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-
-    fs::path tube_;
-    double plafond_;
-    std::atomic<bool> fin_{false}, tubeOuvert_{false};
-    std::thread fil_;
-};
 
 class AideTest : public QtTest {
 protected:
@@ -140,8 +74,7 @@ protected:
 TEST_F(AideTest, LoadsOnlyWhatTheFileHolds) {
     const fs::path local = Dossier();
     Ecrit(local / "lisible.txt", "SECRET LOCAL");
-    Ecrit(local / "image.png", Png(4, 4));
-    ASSERT_EQ(::mkfifo((local / "tube").c_str(), 0600), 0);
+    Ecrit(local / "image.png", aide_hostile::Image(4, 4));
     const std::string d = local.string();
     const std::string page = "<html><head><title>Hostile</title><link rel=\"stylesheet\" href=\"file://" + d +
                              "/lisible.txt\"></head>"
@@ -159,16 +92,13 @@ TEST_F(AideTest, LoadsOnlyWhatTheFileHolds) {
                              "/image.png)\">x</p>"
                              "<img src=\"dedans.png\"><a href=\"file://" +
                              d + "/lisible.txt\">lien</a></body></html>";
-    auto objets = ContexteDix("/hostile.htm");
-    objets["/hostile.htm"] = page;
-    objets["/dedans.png"] = Png(3, 2);
     const fs::path aide = Dossier() / "aide.chm";
-    Ecrit(aide, fichier_chm::FichierAide(objets));
-    const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(::inotify_add_watch(veille, d.c_str(), IN_OPEN | IN_ACCESS), 0);
-    const double avant = MegaoctetsResidents();
+    Ecrit(aide, aide_hostile::FichierAide({{"/hostile.htm", page}, {"/dedans.png", aide_hostile::Image(3, 2)}},
+                                          "/hostile.htm"));
+    const double avant = aide_hostile::MegaoctetsResidents();
     {
-        Guetteur guetteur(local / "tube");
+        aide_hostile::VeilleLocale veille(local);
+        ASSERT_TRUE(fs::is_fifo(local / "tube"));
         F1EtLecture(aide);
         auto* page = Aide().findChild<QTextBrowser*>();
         ASSERT_NE(page, nullptr);
@@ -179,12 +109,9 @@ TEST_F(AideTest, LoadsOnlyWhatTheFileHolds) {
         EXPECT_TRUE(Aide().PageText().contains("Page hostile")) << Aide().PageText().toStdString();
         const QVariant image = page->document()->resource(QTextDocument::ImageResource, QUrl("dedans.png"));
         EXPECT_EQ(image.value<QImage>().size(), QSize(3, 2));
-        EXPECT_FALSE(guetteur.TubeOuvert()) << "the named pipe was opened";
+        EXPECT_EQ(veille.Atteint(), "");
     }
-    char evenement[4096];
-    EXPECT_LT(::read(veille, evenement, sizeof evenement), 0) << "a local file was opened or read";
-    ::close(veille);
-    EXPECT_LT(MegaoctetsResidents() - avant, 64.0);
+    EXPECT_LT(aide_hostile::MegaoctetsResidents() - avant, 64.0);
 }
 
 // Each damaged file kept from fuzzing: F1 returns at once while the reader works, then the viewer says the
